@@ -1,0 +1,105 @@
+#pragma once
+// The drawing layer: screen set-up, the 512-entry object table of 16-bit
+// pictures, clipped copies and fills, surface-loss recovery, presentation
+// with wipes and the scroll screen. Every operation does nothing when its
+// device, surface or entry is missing or out of range.
+#include <cstdint>
+#include <string>
+
+#include "platform/surface.h"
+
+struct elDrawObject {
+  platform::Surface* surface = nullptr;
+  char name[32] = {};
+  int32_t fromPack = 0;
+  int32_t placement = 2;
+  int32_t colorKey = 0;  // 0x00BBGGRR, or -1: the top-left pixel is the key
+  uint16_t width = 0;
+  uint16_t height = 0;
+};
+
+constexpr int kObjectCount = 512;
+extern elDrawObject ObjectTable[kObjectCount];
+
+struct PixelFormatRecord {
+  uint32_t redMask = 0, greenMask = 0, blueMask = 0;
+  uint16_t redShift = 0, greenShift = 0, blueShift = 0;
+  uint16_t redShift5 = 0, greenShift5 = 0, blueShift5 = 0;
+  uint32_t halfMask = 0;
+  uint32_t halfMaskPair = 0;
+  uint32_t fullMask = 0;
+};
+extern PixelFormatRecord PixelFormat;
+
+// Lookup tables for the pixel effects, built by elDraw::Screen.
+extern int32_t SineTable[450];
+extern uint8_t SplitTable[65536][3];
+extern uint16_t FadeTable[3][32][32][32];
+extern uint16_t SubAddTable[3][32][32][32];
+extern uint16_t SubTable[3][32][32];
+extern uint16_t ThirdTable[94];
+extern uint8_t NoiseTable[10000];
+
+struct elClipRect {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+extern elClipRect ClipRect;
+
+namespace elDraw {
+
+// Screen set-up and release.
+int Screen(int width, int height, int memoryType);
+void ReleaseAll();
+bool IsReady();                          // a back buffer exists
+platform::Surface* BackBuffer();         // nullptr when not set up
+int ScreenWidth();
+int ScreenHeight();
+int GetBackDC();
+int ReleaseBackDC();
+
+// Object table.
+int LoadObject(const std::string& name, int placement);
+int CreateObject(int width, int height, int placement);
+int SwapObject(const std::string& name, int object, int placement);
+void ReleaseObject(int object);
+void SetColorKey(uint32_t rgb);
+void SetCornerColorKey();
+int SetObjectColorKey(int object, int32_t rgb);
+int SetObjectCornerColorKey(int object);
+int CopyColorKey(int destination, int source);
+
+// Copies, clipped against ClipRect.
+void Draw(int x, int y, int object, int left, int top, int right, int bottom);
+void DrawNoKey(int x, int y, int object, int left, int top, int right, int bottom);
+void DrawToObject(int destination, int x, int y, int source, int left, int top, int right, int bottom);
+void DrawToObjectNoKey(int destination, int x, int y, int source, int left, int top, int right, int bottom);
+void CopyScreenToObject(int object, int left, int top, int right, int bottom);
+
+// Fills.
+int ClearScreen();
+int ClearObject(int object);
+int ClearRect(int left, int top, int right, int bottom);
+int FrameRect(int left, int top, int right, int bottom);
+int WhiteScreen();
+int WhiteRect(int left, int top, int right, int bottom);
+int FillRect(int left, int top, int right, int bottom, uint16_t colour);
+int HalfFillRect(int left, int top, int right, int bottom, uint16_t colour);
+void SetClip(int left, int top, int right, int bottom);
+
+// Surface loss.
+void RestoreAll();
+
+// Presentation, wipes and the scroll screen.
+void Present();
+void SetVSync(int flag);
+int SetWipePattern(const std::string& name);
+void SetWipe(int type, int length);
+void WipeOut();
+void WipeIn();
+int WipeCounter();
+int WipeStep();
+void SetScrollScreen(const std::string& picture, const std::string& tile, int limit);
+void ToggleScrollScreen();
+bool ScrollScreenShown();
+
+}  // namespace elDraw

@@ -1,0 +1,20 @@
+#pragma once
+// The millisecond clock (an unsigned 32-bit count that wraps) and sleep.
+// Tests replace both with a driven clock, so pacing and timers run without
+// waiting.
+#include <cstdint>
+
+namespace platform {
+
+uint32_t Now();
+void Sleep(uint32_t ms);
+
+struct ClockHooks {
+  uint32_t (*now)(void* context) = nullptr;
+  void (*sleep)(void* context, uint32_t ms) = nullptr;
+  void* context = nullptr;
+};
+// Installs hooks; a default-constructed ClockHooks restores the real clock.
+void SetClockHooks(const ClockHooks& hooks);
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// 16-bit off-screen surfaces in ordinary memory, with the operations the
+// drawing layer performs on them: lock, rectangle copies with or without a
+// source colour key, colour fills, and the lost/restore state.
+//
+// A copy or fill whose rectangle is not wholly inside its surfaces is refused
+// and touches nothing: this layer never reads or writes outside a surface.
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;   // exclusive
+  int bottom = 0;  // exclusive
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+struct Surface {
+  int width = 0;
+  int height = 0;
+  int pitch = 0;  // bytes per row
+  std::vector<uint16_t> pixels;
+  bool hasKey = false;
+  uint16_t key = 0;  // source colour key (one exact value)
+  bool lost = false;
+  int lockCount = 0;
+};
+
+enum class BlitResult { Ok, Refused, Lost };
+
+// New surfaces are zero-filled. Returns nullptr for sizes outside 1..65535.
+Surface* CreateSurface(int width, int height);
+void ReleaseSurface(Surface* surface);
+
+// Copies srcRect of src to (x, y) of dst. With useKey, source pixels equal to
+// src.key (when src.hasKey) leave dst unchanged. Overlapping copies within one
+// surface are safe. A zero-sized rectangle is Ok and draws nothing.
+BlitResult Blit(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool useKey);
+BlitResult Fill(Surface& dst, const Rect& rect, uint16_t colour);
+
+void SetSourceKey(Surface& surface, uint16_t key);
+void ClearSourceKey(Surface& surface);
+
+// Direct pixel access: returns the first row and the pitch in bytes, or
+// nullptr when the surface is lost.
+uint16_t* Lock(Surface& surface, int& pitchBytes);
+void Unlock(Surface& surface);
+
+bool IsLost(const Surface& surface);
+// Gives a lost surface its memory back, zero-filled.
+void Restore(Surface& surface);
+// Tests (and the presentation, when the renderer resets) mark surfaces lost.
+void MarkLost(Surface& surface);
+
+}  // namespace platform

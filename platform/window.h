@@ -1,0 +1,87 @@
+#pragma once
+// The main window and its events, turned into the messages the library's
+// window procedure handles. Two backends: SDL, and a headless one (chosen
+// with UseHeadlessWindow or the environment variable POKO_HEADLESS=1) whose
+// events tests inject and whose key state tests set.
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum class WindowMessage {
+  None,
+  KeyDown,        // vk
+  KeyUp,          // vk
+  SysKeyDown,     // vk (Alt, F10 and keys pressed with Alt)
+  SysKeyUp,       // vk
+  MouseMove,      // x, y in client coordinates
+  LButtonDown,
+  LButtonUp,
+  LButtonDblClk,
+  RButtonDown,
+  RButtonUp,
+  RButtonDblClk,
+  ActivateApp,    // active: 1 gained, 0 lost
+  Close,          // the close box or the window manager asked to close
+  Move,           // x, y: the client origin on the desktop
+  ScreenSave,     // the system wants to start the screen saver
+  Raise,          // a second instance asked this one to come to the front
+};
+
+struct WindowEvent {
+  WindowMessage message = WindowMessage::None;
+  uint32_t vk = 0;
+  int x = 0;
+  int y = 0;
+  int active = 0;
+};
+
+struct WindowSettings {
+  std::string title;
+  int clientWidth = 800;
+  int clientHeight = 600;
+  bool hidden = false;
+  bool topmost = false;
+};
+
+void UseHeadlessWindow(bool headless);
+bool IsHeadless();
+
+// True when a display can be opened (always in headless mode).
+bool HasDisplay();
+// Why the display could not be opened, for a one-line report.
+std::string DisplayError();
+
+// Opens the centred, non-resizable window with the given client size.
+bool CreateMainWindow(const WindowSettings& settings);
+void DestroyMainWindow();
+bool HasMainWindow();
+void RaiseMainWindow();
+
+// Takes one event without waiting; false when the queue is empty.
+bool PollEvent(WindowEvent& event);
+// Blocks until an event arrives.
+void WaitEvent();
+// Puts an event at the end of the queue (tests, and the library's own posts).
+void PostEvent(const WindowEvent& event);
+
+// Whether the key with this virtual-key code is held now.
+bool IsKeyDown(uint32_t vk);
+// Headless backend: sets what IsKeyDown answers.
+void SetKeyDownForTesting(uint32_t vk, bool down);
+
+// Client origin on the desktop.
+void GetClientOrigin(int& x, int& y);
+
+// Cursor: desktop position, visibility (called only on a change), and
+// confinement to a desktop rectangle (or none).
+void GetCursorPosition(int& x, int& y);
+void SetCursorPositionForTesting(int x, int y);
+void ShowSystemCursor(bool show);
+int CursorShowCallsForTesting();
+void ConfineCursor(bool confine, int left, int top, int right, int bottom);
+
+// The screen saver stays off while the window is active.
+void SuppressScreenSaver(bool suppress);
+
+}  // namespace platform
