@@ -14,7 +14,9 @@ struct ClockHooks {
   void (*sleep)(void* context, uint32_t ms) = nullptr;
   void* context = nullptr;
 };
-// Installs hooks; a default-constructed ClockHooks restores the real clock.
+// Installs hooks. Each hook that is set replaces its function (set both, or
+// a sleep would wait in real time while the driven clock stands still); a
+// default-constructed ClockHooks restores the real clock.
 void SetClockHooks(const ClockHooks& hooks);
 
 }  // namespace platform

@@ -10,12 +10,17 @@ namespace platform {
 // Turns a game file name into a path that exists on this file system when
 // some spelling of it does: backslashes become slashes and each component is
 // matched case-insensitively against the folder's entries (an exact match
-// wins). When nothing matches, the name with slashes is returned unchanged.
+// wins; among several other matches the byte-wise smallest name). Absolute
+// and relative names both work. From the first component that matches
+// nothing on, the name is kept as written, so a name with no match at all
+// comes back with slashes and otherwise unchanged.
 std::string ResolvePath(const std::string& name);
 
 // The folder holding the running executable, ending in "/".
 std::string ExecutableDir();
 
+// Reads a regular file whole. False (and out empty) when it cannot be
+// opened, is not a regular file, or is larger than 256 MiB.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 
 }  // namespace platform

@@ -7,16 +7,26 @@
 
 namespace platform {
 
-enum class PresentResult { Ok, Lost, NoWindow };
+// Ok: shown. Lost: the window's texture was reset (or the back buffer is
+// lost) and this frame was not shown; the texture is made anew, so the next
+// present can succeed. NoWindow: no presentation is open. Refused: the back
+// buffer's pixels do not hold its width, height and pitch; nothing is read.
+enum class PresentResult { Ok, Lost, NoWindow, Refused };
 
-// Creates the renderer and texture for the main window (a no-op headless).
+// Creates the renderer and a streaming texture in the current pixel layout
+// for the main window (a no-op headless, where presenting always works).
+// Call ClosePresentation before the window goes; destroying the window
+// closes it as well.
 bool OpenPresentation(int width, int height);
 void ClosePresentation();
 
+// Shows the back buffer in the client area, after a vertical-blank wait only
+// when asked. A texture of another size or layout is remade to match.
 PresentResult Present(const Surface& backBuffer, bool waitForVerticalBlank);
 
-// Tests: the next Present answers Lost; and a copy of the last frame
-// presented (headless), for screenshots and assertions.
+// Tests: the next Present answers Lost (once). A copy of the last frame shown
+// (nullptr before the first), for screenshots and assertions, and the number
+// of frames shown.
 void SimulatePresentationLoss();
 const Surface* LastPresentedFrame();
 int PresentCountForTesting();

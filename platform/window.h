@@ -58,19 +58,26 @@ void DestroyMainWindow();
 bool HasMainWindow();
 void RaiseMainWindow();
 
-// Takes one event without waiting; false when the queue is empty.
+// Takes one event without waiting; false when the queue is empty. Events
+// posted with PostEvent come first, then the window system's. Taking a Raise
+// also brings the window to the front (RaiseMainWindow); the event is still
+// handed on.
 bool PollEvent(WindowEvent& event);
-// Blocks until an event arrives.
+// Blocks until an event arrives, or at most about 100 ms so that the caller
+// can still answer other instances. Headless (nothing can arrive) it returns
+// at once.
 void WaitEvent();
 // Puts an event at the end of the queue (tests, and the library's own posts).
-void PostEvent(const WindowEvent& event);
+// False when the queue is full (4096 events) and the event was dropped.
+bool PostEvent(const WindowEvent& event);
 
 // Whether the key with this virtual-key code is held now.
 bool IsKeyDown(uint32_t vk);
 // Headless backend: sets what IsKeyDown answers.
 void SetKeyDownForTesting(uint32_t vk, bool down);
 
-// Client origin on the desktop.
+// Client origin on the desktop. Headless, the origin of the last Move taken
+// from the queue.
 void GetClientOrigin(int& x, int& y);
 
 // Cursor: desktop position, visibility (called only on a change), and
@@ -80,8 +87,17 @@ void SetCursorPositionForTesting(int x, int y);
 void ShowSystemCursor(bool show);
 int CursorShowCallsForTesting();
 void ConfineCursor(bool confine, int left, int top, int right, int bottom);
+// The last confinement asked for: true and its rectangle, or false.
+bool GetCursorConfinementForTesting(int& left, int& top, int& right, int& bottom);
 
-// The screen saver stays off while the window is active.
+// The screen saver stays off while the window has the focus (the default);
+// false lets it run.
 void SuppressScreenSaver(bool suppress);
+
+// Headless: how often the window was raised.
+int RaiseCountForTesting();
+// Headless: empties the event queue and resets keys, cursor, origin and the
+// counters, so each test starts from a fresh window.
+void ResetWindowForTesting();
 
 }  // namespace platform

@@ -1,0 +1,140 @@
+// Game file names on a case-sensitive file system, the program's folder, and
+// bounded whole-file reads.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+// Larger files are refused rather than read: no file of the game comes near.
+constexpr uint64_t kMaxFileBytes = 256ull * 1024 * 1024;
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualFoldingAscii(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size(); ++i) {
+    if (b[i] == '\0' || FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  }
+  return b[i] == '\0';
+}
+
+bool Exists(const std::string& path) {
+  struct stat st{};
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of folder `dir` whose name equals `component` apart from ASCII
+// letter case. Among several such entries the byte-wise smallest name is
+// taken, so the answer does not depend on the folder's listing order.
+bool FindFolded(const std::string& dir, const std::string& component, std::string& found) {
+  DIR* folder = opendir(dir.empty() ? "." : dir.c_str());
+  if (folder == nullptr) return false;
+  bool any = false;
+  while (const dirent* entry = readdir(folder)) {
+    if (!EqualFoldingAscii(component, entry->d_name)) continue;
+    const std::string name = entry->d_name;
+    if (!any || name < found) found = name;
+    any = true;
+  }
+  closedir(folder);
+  return any;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& name) {
+  std::string path = name;
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  // Walk the components; `done` is the part already resolved (including its
+  // trailing separator), `rest` what is left.
+  std::string done;
+  size_t pos = 0;
+  while (pos < path.size() && path[pos] == '/') done.push_back(path[pos++]);
+  while (pos < path.size()) {
+    size_t end = path.find('/', pos);
+    if (end == std::string::npos) end = path.size();
+    const std::string component = path.substr(pos, end - pos);
+    std::string chosen = component;
+    if (!component.empty() && component != "." && component != ".." && !Exists(done + component)) {
+      std::string found;
+      // Nothing matches: the rest of the name is kept as written.
+      if (!FindFolded(done, component, found)) return done + path.substr(pos);
+      chosen = found;
+    }
+    done += chosen;
+    if (end < path.size()) done.push_back('/');
+    pos = end + 1;
+  }
+  return done;
+}
+
+std::string ExecutableDir() {
+  std::string buffer(256, '\0');
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return "./";
+    if (static_cast<size_t>(length) < buffer.size()) {
+      buffer.resize(static_cast<size_t>(length));
+      break;
+    }
+    // The link may have been cut to the buffer: try again with more room.
+    buffer.assign(buffer.size() * 2, '\0');
+  }
+  const size_t slash = buffer.rfind('/');
+  if (slash == std::string::npos) return "./";
+  return buffer.substr(0, slash + 1);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+  out.clear();
+  // A name with a zero byte inside would open a shorter, different name.
+  if (path.find('\0') != std::string::npos) return false;
+  // Non-blocking open and the regular-file check keep a pipe or device
+  // named by mistake from stalling the program.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
+    close(fd);
+    return false;
+  }
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t filled = 0;
+  for (;;) {
+    if (filled == out.size()) {
+      // The file may have grown since fstat; read on within the limit.
+      if (out.size() >= kMaxFileBytes) {
+        uint8_t probe = 0;
+        const ssize_t more = read(fd, &probe, 1);
+        close(fd);
+        if (more != 0) out.clear();
+        return more == 0;
+      }
+      out.resize(std::min<uint64_t>(kMaxFileBytes, out.size() + 65536));
+    }
+    const ssize_t got = read(fd, out.data() + filled, out.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      close(fd);
+      out.clear();
+      return false;
+    }
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  close(fd);
+  out.resize(filled);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+// Presentation through an SDL renderer and a streaming texture in the
+// current 16-bit layout, and the headless form, which keeps the frame.
+// Every frame presented is also kept as a copy, for screenshots and tests.
+#include "platform/present.h"
+
+#include <SDL.h>
+
+#include <atomic>
+
+#include "platform/pixels.h"
+#include "platform/window.h"
+#include "platform/window_sdl.h"
+
+namespace platform {
+namespace {
+
+struct PresentState {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int textureWidth = 0;
+  int textureHeight = 0;
+  Uint32 textureFormat = 0;
+  bool vsync = false;
+  bool watching = false;
+  bool simulatedLoss = false;
+  Surface lastFrame;
+  bool haveLastFrame = false;
+  int presentCount = 0;
+};
+
+PresentState state;
+// Set by the event watch, which SDL may call from whichever thread queues
+// the event.
+std::atomic<bool> targetsReset{false};
+std::atomic<bool> deviceReset{false};
+
+int WatchRenderResets(void*, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET) targetsReset = true;
+  if (event->type == SDL_RENDER_DEVICE_RESET) deviceReset = true;
+  return 1;
+}
+
+Uint32 TextureFormat() {
+  return GetPixelLayout() == PixelLayout::Rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+}
+
+void DestroyTexture() {
+  if (state.texture != nullptr) SDL_DestroyTexture(state.texture);
+  state.texture = nullptr;
+  state.textureWidth = state.textureHeight = 0;
+}
+
+bool MakeTexture(int width, int height) {
+  DestroyTexture();
+  const Uint32 format = TextureFormat();
+  state.texture = SDL_CreateTexture(state.renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (state.texture == nullptr) return false;
+  state.textureWidth = width;
+  state.textureHeight = height;
+  state.textureFormat = format;
+  return true;
+}
+
+bool MakeRenderer() {
+  SDL_Window* window = sdl::Window();
+  if (window == nullptr) return false;
+  // No vsync flag: the renderer waits for the vertical blank only when a
+  // present asks for it.
+  state.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (state.renderer == nullptr) state.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  state.vsync = false;
+  return state.renderer != nullptr;
+}
+
+void DestroyRenderer() {
+  DestroyTexture();
+  if (state.renderer != nullptr) SDL_DestroyRenderer(state.renderer);
+  state.renderer = nullptr;
+}
+
+// A back buffer whose pixel store does not hold its own rows is refused
+// instead of being read past its end.
+bool IsWellFormed(const Surface& surface) {
+  if (surface.width <= 0 || surface.height <= 0 || surface.pitch < surface.width * 2 || surface.pitch % 2 != 0) {
+    return false;
+  }
+  const size_t rowPixels = static_cast<size_t>(surface.pitch / 2);
+  const size_t needed = rowPixels * static_cast<size_t>(surface.height - 1) + static_cast<size_t>(surface.width);
+  return surface.pixels.size() >= needed;
+}
+
+void KeepFrame(const Surface& frame) {
+  state.lastFrame.width = frame.width;
+  state.lastFrame.height = frame.height;
+  state.lastFrame.pitch = frame.pitch;
+  state.lastFrame.pixels = frame.pixels;
+  state.haveLastFrame = true;
+  ++state.presentCount;
+}
+
+// After a reset the renderer's textures are gone: make what is needed anew.
+// The frame that meets the loss is not shown.
+void RecoverFromReset() {
+  const bool device = deviceReset.exchange(false);
+  targetsReset = false;
+  const int width = state.textureWidth;
+  const int height = state.textureHeight;
+  if (device) {
+    DestroyRenderer();
+    if (!MakeRenderer()) return;
+  }
+  if (width > 0 && height > 0) MakeTexture(width, height);
+}
+
+}  // namespace
+
+bool OpenPresentation(int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  if (IsHeadless()) return true;
+  ClosePresentation();
+  if (!MakeRenderer()) return false;
+  if (!MakeTexture(width, height)) {
+    DestroyRenderer();
+    return false;
+  }
+  targetsReset = false;
+  deviceReset = false;
+  SDL_AddEventWatch(WatchRenderResets, nullptr);
+  state.watching = true;
+  return true;
+}
+
+void ClosePresentation() {
+  if (state.watching) SDL_DelEventWatch(WatchRenderResets, nullptr);
+  state.watching = false;
+  DestroyRenderer();
+}
+
+PresentResult Present(const Surface& backBuffer, bool waitForVerticalBlank) {
+  const bool headless = IsHeadless();
+  if (!headless && state.renderer == nullptr) return PresentResult::NoWindow;
+  if (backBuffer.lost) return PresentResult::Lost;
+  if (!IsWellFormed(backBuffer)) return PresentResult::Refused;
+  if (state.simulatedLoss || (!headless && (targetsReset || deviceReset))) {
+    state.simulatedLoss = false;
+    if (!headless) RecoverFromReset();
+    return PresentResult::Lost;
+  }
+  if (headless) {
+    KeepFrame(backBuffer);
+    return PresentResult::Ok;
+  }
+
+  if (state.texture == nullptr || state.textureWidth != backBuffer.width ||
+      state.textureHeight != backBuffer.height || state.textureFormat != TextureFormat()) {
+    if (!MakeTexture(backBuffer.width, backBuffer.height)) return PresentResult::Lost;
+  }
+  if (waitForVerticalBlank != state.vsync) {
+    SDL_RenderSetVSync(state.renderer, waitForVerticalBlank ? 1 : 0);
+    state.vsync = waitForVerticalBlank;
+  }
+  if (SDL_UpdateTexture(state.texture, nullptr, backBuffer.pixels.data(), backBuffer.pitch) != 0) {
+    DestroyTexture();
+    return PresentResult::Lost;
+  }
+  SDL_RenderClear(state.renderer);
+  SDL_RenderCopy(state.renderer, state.texture, nullptr, nullptr);
+  SDL_RenderPresent(state.renderer);
+  KeepFrame(backBuffer);
+  return PresentResult::Ok;
+}
+
+void SimulatePresentationLoss() { state.simulatedLoss = true; }
+
+const Surface* LastPresentedFrame() { return state.haveLastFrame ? &state.lastFrame : nullptr; }
+
+int PresentCountForTesting() { return state.presentCount; }
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// Internal to the platform layer: SDL key codes (SDL_Keycode values) turned
+// into the library's virtual-key codes, and the held state of a virtual key.
+#include <cstdint>
+
+namespace platform::sdl {
+
+// 0 for keys the library has no code for.
+uint32_t VirtualKeyFromKeycode(int32_t keycode);
+// Whether any key that produces this virtual key is held now (Shift, Control
+// and Alt count either key of their pair).
+bool IsVirtualKeyDown(uint32_t vk);
+
+}  // namespace platform::sdl

@@ -1,0 +1,236 @@
+// The window interface: chooses the backend, keeps the event queue the
+// library's own posts go into, and holds the headless backend's state
+// (key table, cursor, client origin), which tests set and read.
+#include "platform/window.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/window_sdl.h"
+
+namespace platform {
+namespace {
+
+constexpr int kQueueCapacity = 4096;
+constexpr int kKeyCount = 256;
+
+struct EventQueue {
+  WindowEvent events[kQueueCapacity];
+  int head = 0;
+  int count = 0;
+};
+
+struct HeadlessState {
+  bool keyDown[kKeyCount] = {};
+  bool windowOpen = false;
+  int originX = 0, originY = 0;
+  int cursorX = 0, cursorY = 0;
+  bool cursorConfined = false;
+  int confineLeft = 0, confineTop = 0, confineRight = 0, confineBottom = 0;
+  bool screenSaverSuppressed = true;
+  int raiseCount = 0;
+};
+
+struct WindowLayerState {
+  int headlessSetting = -1;  // -1: from the environment, 0 no, 1 yes
+  bool displayChecked = false;
+  bool displayOk = false;
+  std::string displayError;
+  bool sdlWindowOpen = false;
+  int cursorShowCalls = 0;
+};
+
+EventQueue eventQueue;
+HeadlessState headless;
+WindowLayerState layer;
+
+bool TakeQueued(WindowEvent& event) {
+  if (eventQueue.count == 0) return false;
+  event = eventQueue.events[eventQueue.head];
+  eventQueue.head = (eventQueue.head + 1) % kQueueCapacity;
+  --eventQueue.count;
+  return true;
+}
+
+bool EnvironmentSaysHeadless() {
+  const char* value = std::getenv("POKO_HEADLESS");
+  return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+bool EnvironmentNamesDisplay() {
+  // An explicitly chosen video driver (dummy, offscreen, kmsdrm) needs no
+  // display server; otherwise X11 or Wayland must be reachable.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && *driver != '\0') return true;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+void UseHeadlessWindow(bool useHeadless) { layer.headlessSetting = useHeadless ? 1 : 0; }
+
+bool IsHeadless() {
+  if (layer.headlessSetting < 0) return EnvironmentSaysHeadless();
+  return layer.headlessSetting == 1;
+}
+
+bool HasDisplay() {
+  if (IsHeadless()) return true;
+  if (!layer.displayChecked) {
+    layer.displayChecked = true;
+    if (!EnvironmentNamesDisplay()) {
+      layer.displayOk = false;
+      layer.displayError = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    } else {
+      std::string error;
+      layer.displayOk = sdl::StartVideo(error);
+      layer.displayError = layer.displayOk ? std::string() : "cannot open the display: " + error;
+    }
+  }
+  return layer.displayOk;
+}
+
+std::string DisplayError() {
+  if (IsHeadless()) return std::string();
+  HasDisplay();
+  return layer.displayError;
+}
+
+bool CreateMainWindow(const WindowSettings& settings) {
+  if (IsHeadless()) {
+    headless.windowOpen = true;
+    return true;
+  }
+  if (layer.sdlWindowOpen) return true;
+  if (!HasDisplay()) return false;
+  std::string error;
+  if (!sdl::OpenWindow(settings, error)) {
+    layer.displayError = "cannot create the window: " + error;
+    return false;
+  }
+  layer.sdlWindowOpen = true;
+  // The library learns the client origin from a Move, as it would when a
+  // window is first placed.
+  WindowEvent move;
+  move.message = WindowMessage::Move;
+  sdl::GetWindowOrigin(move.x, move.y);
+  PostEvent(move);
+  return true;
+}
+
+void DestroyMainWindow() {
+  if (IsHeadless()) {
+    headless.windowOpen = false;
+    return;
+  }
+  if (!layer.sdlWindowOpen) return;
+  sdl::CloseWindow();
+  layer.sdlWindowOpen = false;
+}
+
+bool HasMainWindow() { return IsHeadless() ? headless.windowOpen : layer.sdlWindowOpen; }
+
+void RaiseMainWindow() {
+  if (IsHeadless()) {
+    ++headless.raiseCount;
+    return;
+  }
+  if (layer.sdlWindowOpen) sdl::RaiseWindow();
+}
+
+bool PollEvent(WindowEvent& event) {
+  bool got = TakeQueued(event);
+  if (!got && !IsHeadless() && layer.sdlWindowOpen) got = sdl::TakeEvent(event);
+  if (!got) return false;
+  if (event.message == WindowMessage::Raise) RaiseMainWindow();
+  if (IsHeadless() && event.message == WindowMessage::Move) {
+    headless.originX = event.x;
+    headless.originY = event.y;
+  }
+  return true;
+}
+
+void WaitEvent() {
+  if (eventQueue.count > 0 || IsHeadless() || !layer.sdlWindowOpen) return;
+  sdl::WaitForEvent();
+}
+
+bool PostEvent(const WindowEvent& event) {
+  if (eventQueue.count == kQueueCapacity) return false;
+  eventQueue.events[(eventQueue.head + eventQueue.count) % kQueueCapacity] = event;
+  ++eventQueue.count;
+  return true;
+}
+
+bool IsKeyDown(uint32_t vk) {
+  if (IsHeadless()) return vk < kKeyCount && headless.keyDown[vk];
+  return layer.sdlWindowOpen && sdl::IsKeyDown(vk);
+}
+
+void SetKeyDownForTesting(uint32_t vk, bool down) {
+  if (vk < kKeyCount) headless.keyDown[vk] = down;
+}
+
+void GetClientOrigin(int& x, int& y) {
+  if (!IsHeadless() && layer.sdlWindowOpen) {
+    sdl::GetWindowOrigin(x, y);
+    return;
+  }
+  x = headless.originX;
+  y = headless.originY;
+}
+
+void GetCursorPosition(int& x, int& y) {
+  if (!IsHeadless() && layer.sdlWindowOpen) {
+    sdl::GetDesktopCursor(x, y);
+    return;
+  }
+  x = headless.cursorX;
+  y = headless.cursorY;
+}
+
+void SetCursorPositionForTesting(int x, int y) {
+  headless.cursorX = x;
+  headless.cursorY = y;
+}
+
+void ShowSystemCursor(bool show) {
+  ++layer.cursorShowCalls;
+  if (!IsHeadless() && layer.sdlWindowOpen) sdl::ShowCursor(show);
+}
+
+int CursorShowCallsForTesting() { return layer.cursorShowCalls; }
+
+void ConfineCursor(bool confine, int left, int top, int right, int bottom) {
+  headless.cursorConfined = confine;
+  headless.confineLeft = confine ? left : 0;
+  headless.confineTop = confine ? top : 0;
+  headless.confineRight = confine ? right : 0;
+  headless.confineBottom = confine ? bottom : 0;
+  if (!IsHeadless() && layer.sdlWindowOpen) sdl::Confine(confine, left, top, right, bottom);
+}
+
+bool GetCursorConfinementForTesting(int& left, int& top, int& right, int& bottom) {
+  left = headless.confineLeft;
+  top = headless.confineTop;
+  right = headless.confineRight;
+  bottom = headless.confineBottom;
+  return headless.cursorConfined;
+}
+
+void SuppressScreenSaver(bool suppress) {
+  headless.screenSaverSuppressed = suppress;
+  if (!IsHeadless()) sdl::AllowScreenSaver(!suppress);
+}
+
+int RaiseCountForTesting() { return headless.raiseCount; }
+
+void ResetWindowForTesting() {
+  eventQueue = EventQueue();
+  headless = HeadlessState();
+  layer.cursorShowCalls = 0;
+}
+
+}  // namespace platform

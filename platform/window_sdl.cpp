@@ -1,0 +1,228 @@
+// The SDL backend of the main window: creation, the translation of SDL
+// events into window events, key state, cursor and screen saver.
+#include "platform/window_sdl.h"
+
+#include <SDL.h>
+
+#include "platform/keys.h"
+#include "platform/present.h"
+#include "platform/sdl_keys.h"
+
+namespace platform::sdl {
+namespace {
+
+struct SdlWindowState {
+  bool videoStarted = false;
+  SDL_Window* window = nullptr;
+  bool focused = false;
+  bool suppressScreenSaver = true;
+};
+
+SdlWindowState sdlState;
+
+void ApplyScreenSaver() {
+  if (!sdlState.videoStarted) return;
+  if (sdlState.focused && sdlState.suppressScreenSaver) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+bool IsOurWindow(Uint32 windowId) {
+  return sdlState.window != nullptr && windowId == SDL_GetWindowID(sdlState.window);
+}
+
+bool TranslateWindowEvent(const SDL_WindowEvent& e, WindowEvent& out) {
+  if (!IsOurWindow(e.windowID)) return false;
+  switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      out.message = WindowMessage::Close;
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      sdlState.focused = e.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+      ApplyScreenSaver();
+      out.message = WindowMessage::ActivateApp;
+      out.active = sdlState.focused ? 1 : 0;
+      return true;
+    case SDL_WINDOWEVENT_MOVED:
+      out.message = WindowMessage::Move;
+      out.x = e.data1;
+      out.y = e.data2;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TranslateKeyEvent(const SDL_KeyboardEvent& e, WindowEvent& out) {
+  if (!IsOurWindow(e.windowID)) return false;
+  const uint32_t vk = VirtualKeyFromKeycode(e.keysym.sym);
+  if (vk == 0) return false;
+  // Alt and F10 themselves, and every key pressed with Alt, are system keys,
+  // which the library may swallow.
+  const bool system = vk == vk::Menu || vk == vk::F10 || (e.keysym.mod & KMOD_ALT) != 0;
+  if (e.type == SDL_KEYDOWN) {
+    out.message = system ? WindowMessage::SysKeyDown : WindowMessage::KeyDown;
+  } else {
+    out.message = system ? WindowMessage::SysKeyUp : WindowMessage::KeyUp;
+  }
+  out.vk = vk;
+  return true;
+}
+
+bool TranslateButtonEvent(const SDL_MouseButtonEvent& e, WindowEvent& out) {
+  if (!IsOurWindow(e.windowID) || e.which == SDL_TOUCH_MOUSEID) return false;
+  const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+  // The second press of a double click (and the fourth, ...) is a
+  // double-click message instead of a press, as with double-click windows.
+  const bool doubleClick = down && e.clicks >= 2 && e.clicks % 2 == 0;
+  if (e.button == SDL_BUTTON_LEFT) {
+    out.message = !down ? WindowMessage::LButtonUp : doubleClick ? WindowMessage::LButtonDblClk : WindowMessage::LButtonDown;
+  } else if (e.button == SDL_BUTTON_RIGHT) {
+    out.message = !down ? WindowMessage::RButtonUp : doubleClick ? WindowMessage::RButtonDblClk : WindowMessage::RButtonDown;
+  } else {
+    return false;
+  }
+  out.x = e.x;
+  out.y = e.y;
+  return true;
+}
+
+bool Translate(const SDL_Event& e, WindowEvent& out) {
+  out = WindowEvent();
+  switch (e.type) {
+    case SDL_QUIT:  // a terminating signal; the close box arrives as a window event
+      out.message = WindowMessage::Close;
+      return true;
+    case SDL_WINDOWEVENT:
+      return TranslateWindowEvent(e.window, out);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return TranslateKeyEvent(e.key, out);
+    case SDL_MOUSEMOTION:
+      if (!IsOurWindow(e.motion.windowID) || e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      out.message = WindowMessage::MouseMove;
+      out.x = e.motion.x;
+      out.y = e.motion.y;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return TranslateButtonEvent(e.button, out);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool StartVideo(std::string& error) {
+  if (sdlState.videoStarted) return true;
+  // Closing the window is the library's decision, reached through the close
+  // event, not a quit event of its own.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  sdlState.videoStarted = true;
+  ApplyScreenSaver();
+  return true;
+}
+
+void StopVideo() {
+  if (!sdlState.videoStarted) return;
+  CloseWindow();
+  SDL_EnableScreenSaver();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  sdlState.videoStarted = false;
+}
+
+bool OpenWindow(const WindowSettings& settings, std::string& error) {
+  if (sdlState.window != nullptr) return true;
+  if (!StartVideo(error)) return false;
+  Uint32 flags = settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (settings.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  sdlState.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     settings.clientWidth, settings.clientHeight, flags);
+  if (sdlState.window == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  // Nothing reads composed text, so no input method is started.
+  SDL_StopTextInput();
+  sdlState.focused = (SDL_GetWindowFlags(sdlState.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  ApplyScreenSaver();
+  return true;
+}
+
+void CloseWindow() {
+  if (sdlState.window == nullptr) return;
+  ClosePresentation();
+  Confine(false, 0, 0, 0, 0);
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_DestroyWindow(sdlState.window);
+  sdlState.window = nullptr;
+  sdlState.focused = false;
+  ApplyScreenSaver();
+}
+
+SDL_Window* Window() { return sdlState.window; }
+
+bool TakeEvent(WindowEvent& event) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    if (Translate(e, event)) return true;
+  }
+  return false;
+}
+
+void WaitForEvent() { SDL_WaitEventTimeout(nullptr, 100); }
+
+bool IsKeyDown(uint32_t vk) { return IsVirtualKeyDown(vk); }
+
+void GetWindowOrigin(int& x, int& y) {
+  x = 0;
+  y = 0;
+  if (sdlState.window != nullptr) SDL_GetWindowPosition(sdlState.window, &x, &y);
+}
+
+void GetDesktopCursor(int& x, int& y) {
+  x = 0;
+  y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+}
+
+void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void Confine(bool confine, int left, int top, int right, int bottom) {
+  if (sdlState.window == nullptr) return;
+  if (!confine) {
+    SDL_SetWindowMouseRect(sdlState.window, nullptr);
+    SDL_SetWindowGrab(sdlState.window, SDL_FALSE);
+    return;
+  }
+  // The rectangle comes in desktop coordinates; SDL wants it relative to the
+  // client area. Where a mouse rectangle is not supported, the whole window
+  // confines the cursor instead.
+  int originX = 0, originY = 0;
+  SDL_GetWindowPosition(sdlState.window, &originX, &originY);
+  const SDL_Rect rect{left - originX, top - originY, right - left, bottom - top};
+  if (rect.w <= 0 || rect.h <= 0 || SDL_SetWindowMouseRect(sdlState.window, &rect) != 0) {
+    SDL_SetWindowGrab(sdlState.window, SDL_TRUE);
+  }
+}
+
+void AllowScreenSaver(bool allow) {
+  sdlState.suppressScreenSaver = !allow;
+  ApplyScreenSaver();
+}
+
+void RaiseWindow() {
+  if (sdlState.window == nullptr) return;
+  if ((SDL_GetWindowFlags(sdlState.window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(sdlState.window);
+  SDL_RaiseWindow(sdlState.window);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,35 @@
+#pragma once
+// Internal to the platform layer: the SDL side of the main window, used by
+// the public window, presentation and message-box code. Only the window
+// handle's type is named here; the SDL headers stay in the .cpp files.
+#include <cstdint>
+#include <string>
+
+#include "platform/window.h"
+
+struct SDL_Window;
+
+namespace platform::sdl {
+
+// Starts SDL's video subsystem once; false with the reason when it fails.
+bool StartVideo(std::string& error);
+void StopVideo();
+
+bool OpenWindow(const WindowSettings& settings, std::string& error);
+void CloseWindow();
+SDL_Window* Window();  // nullptr when no window is open
+
+// Takes SDL events until one becomes a window event; false when SDL's queue
+// is empty.
+bool TakeEvent(WindowEvent& event);
+void WaitForEvent();
+
+bool IsKeyDown(uint32_t vk);
+void GetWindowOrigin(int& x, int& y);
+void GetDesktopCursor(int& x, int& y);
+void ShowCursor(bool show);
+void Confine(bool confine, int left, int top, int right, int bottom);
+void AllowScreenSaver(bool allow);
+void RaiseWindow();
+
+}  // namespace platform::sdl
