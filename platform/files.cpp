@@ -78,7 +78,14 @@ std::string ResolvePath(const std::string& name) {
   return done;
 }
 
+namespace {
+std::string executableDirOverride;
+}  // namespace
+
+void OverrideExecutableDir(const std::string& dir) { executableDirOverride = dir; }
+
 std::string ExecutableDir() {
+  if (!executableDirOverride.empty()) return executableDirOverride;
   std::string buffer(256, '\0');
   for (;;) {
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());

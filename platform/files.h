@@ -18,6 +18,9 @@ std::string ResolvePath(const std::string& name);
 
 // The folder holding the running executable, ending in "/".
 std::string ExecutableDir();
+// Makes ExecutableDir answer `dir` (ending in "/") instead, so a tool or a
+// test run from another folder finds the game's pictures; "" undoes it.
+void OverrideExecutableDir(const std::string& dir);
 
 // Reads a regular file whole. False (and out empty) when it cannot be
 // opened, is not a regular file, or is larger than 256 MiB.
