@@ -94,9 +94,11 @@ void UpdatePlayer();
 int32_t SwingHitTest(int32_t x, int32_t y, int32_t w, int32_t h, int32_t boxW, int32_t boxH,
                      int32_t& facingOut);
 
-// Facing chosen from a heading in radians by four tests in order: Right,
-// Down, Left, Up. Shared by the knockback and the members' rows.
-int32_t FacingFromAngle(float radians);
+// Facing chosen from a heading in radians by four tests in order (Right,
+// Down, Left, Up), each overriding the one before; `current` is kept only
+// when no test holds (a NaN heading). Shared by the knockback and the
+// members' sprite rows, whose row numbers are the same four values.
+int32_t FacingFromAngle(float radians, int32_t current);
 
-// Game-wide angle constant.
-constexpr float GamePi = 3.141592f;
+// The value of pi all game code uses.
+constexpr double GamePi = 3.141592;

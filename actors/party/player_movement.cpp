@@ -1,0 +1,54 @@
+// Wall probes over the collision layer and the princess's walking and dash.
+#include <cmath>
+
+#include "actors/party/player_steps.h"
+#include "field/stage.h"
+
+bool WallProbe(float spriteX, float spriteY, int dx, int dy) {
+  // Integer conversion and division both truncate toward zero, so points
+  // 1 to 7 pixels left of or above the map still fall in cell 0.
+  const int column = (static_cast<int>(spriteX + CameraOrigin.x - 16.0f) + dx) / kCellSize;
+  const int row = (static_cast<int>(spriteY + CameraOrigin.y - 12.0f) + dy) / kCellSize;
+  if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) return true;
+  return CollisionMap[row][column] != 0;
+}
+
+WallFlags PlayerWallFlags() {
+  WallFlags flags{false, false, false, false};
+  for (int dx = 28; dx <= 68; dx += 8) {
+    flags.top = flags.top || WallProbe(player.x, player.y, dx, 48);
+    flags.bottom = flags.bottom || WallProbe(player.x, player.y, dx, 72);
+  }
+  for (int dy = 52; dy <= 68; dy += 8) {
+    flags.left = flags.left || WallProbe(player.x, player.y, 24, dy);
+    flags.right = flags.right || WallProbe(player.x, player.y, 72, dy);
+  }
+  return flags;
+}
+
+void MovePlayerAlong(double radians, float speed, const WallFlags& flags) {
+  const double c = std::cos(radians);
+  const double s = std::sin(radians);
+  if ((c > 0 && !flags.right) || (c < 0 && !flags.left))
+    player.x = static_cast<float>(player.x + c * speed * FrameStep);
+  if ((s > 0 && !flags.bottom) || (s < 0 && !flags.top))
+    player.y = static_cast<float>(player.y + s * speed * FrameStep);
+}
+
+void WalkPlayer(const WallFlags& flags) {
+  // Only held arrows count, so a key moves her from the frame after its press.
+  player.keyCode = 0;
+  if (player.keyRight == 3) player.keyCode += 10;
+  if (player.keyLeft == 3) player.keyCode += 1000;
+  if (player.keyUp == 3) player.keyCode += 1;
+  if (player.keyDown == 3) player.keyCode += 100;
+  if (!LookUpKeyCode(player.keyCode, player.moveAngle, player.facing))
+    player.moveAngle = NoMoveAngle;
+
+  if (player.keyCode != 0 && player.moveAngle < NoMoveAngle && player.inputLock == 0) {
+    const double radians = player.moveAngle * GamePi / 180.0;
+    MovePlayerAlong(radians, 100.0f, flags);
+    // The dash is a second step on the same flags: 300 px/s in all.
+    if (dashKeyPhase == 3) MovePlayerAlong(radians, 200.0f, flags);
+  }
+}
