@@ -21,3 +21,8 @@ int ChaserTouches(float x, float y, int m);
 int BlockerTouches(float x, float y, int m);
 
 void UpdateDragonBoss();
+
+// Empties every pool and puts the dragon back before its set-up, as at
+// program start (several scenes in one process).
+void ResetEnemies();
+void ResetDragonBoss();
