@@ -32,13 +32,15 @@ struct Surface {
 
 enum class BlitResult { Ok, Refused, Lost };
 
-// New surfaces are zero-filled. Returns nullptr for sizes outside 1..65535.
+// New surfaces are zero-filled, rows exactly width pixels (pitch = 2 x width).
+// Returns nullptr for sizes outside 1..65535 or when memory runs out.
 Surface* CreateSurface(int width, int height);
 void ReleaseSurface(Surface* surface);
 
 // Copies srcRect of src to (x, y) of dst. With useKey, source pixels equal to
 // src.key (when src.hasKey) leave dst unchanged. Overlapping copies within one
 // surface are safe. A zero-sized rectangle is Ok and draws nothing.
+// A lost surface on either side answers Lost and nothing is copied.
 BlitResult Blit(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, bool useKey);
 BlitResult Fill(Surface& dst, const Rect& rect, uint16_t colour);
 
@@ -51,7 +53,8 @@ uint16_t* Lock(Surface& surface, int& pitchBytes);
 void Unlock(Surface& surface);
 
 bool IsLost(const Surface& surface);
-// Gives a lost surface its memory back, zero-filled.
+// Gives a lost surface its memory back, zero-filled; a surface that is not
+// lost keeps its pixels.
 void Restore(Surface& surface);
 // Tests (and the presentation, when the renderer resets) mark surfaces lost.
 void MarkLost(Surface& surface);

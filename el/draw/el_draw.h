@@ -54,10 +54,16 @@ bool IsReady();                          // a back buffer exists
 platform::Surface* BackBuffer();         // nullptr when not set up
 int ScreenWidth();
 int ScreenHeight();
+// Marks the back buffer as taken by the text output until ReleaseBackDC;
+// 1 on success, 0 when there is no back buffer or it is already taken.
 int GetBackDC();
 int ReleaseBackDC();
+// The window's client origin on the desktop (kept current on window moves).
+// Informational: the presentation draws into the window itself.
+void SetPresentDestination(int clientX, int clientY);
 
-// Object table.
+// Object table. Names are relative to the program folder ("BMP\en.BMP") and
+// at most 30 bytes long.
 int LoadObject(const std::string& name, int placement);
 int CreateObject(int width, int height, int placement);
 int SwapObject(const std::string& name, int object, int placement);
@@ -75,7 +81,8 @@ void DrawToObject(int destination, int x, int y, int source, int left, int top, 
 void DrawToObjectNoKey(int destination, int x, int y, int source, int left, int top, int right, int bottom);
 void CopyScreenToObject(int object, int left, int top, int right, int bottom);
 
-// Fills.
+// Fills: 1 when carried out, 0 when refused (a rectangle not wholly inside
+// its surface, a lost surface, no such picture, layer not set up).
 int ClearScreen();
 int ClearObject(int object);
 int ClearRect(int left, int top, int right, int bottom);
@@ -93,7 +100,11 @@ void RestoreAll();
 void Present();
 void SetVSync(int flag);
 int SetWipePattern(const std::string& name);
-void SetWipe(int type, int length);
+// Selects the wipe Present draws: 0 the pattern wipe (the default), 1..12 the
+// slide and line wipes from the Screen sprite, length N their step count.
+// Returns 0 and changes nothing for a type outside 0..12 or, for types 2..12,
+// a length below 1.
+int SetWipe(int type, int length);
 void WipeOut();
 void WipeIn();
 int WipeCounter();
