@@ -1,0 +1,146 @@
+#include "shell/scene_driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "actors/enemies/enemies.h"
+#include "el/draw/el_draw.h"
+#include "el/system/el_system.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/present.h"
+#include "platform/window.h"
+
+namespace {
+
+struct SceneState {
+  SceneSetup setup;
+  int frames = 0;
+  std::vector<std::string> reports;
+  std::vector<uint32_t> keysDown;  // keys this driver has set down
+};
+
+SceneState scene;
+
+void ResetGameRecords() {
+  ResetField();
+  ResetArrows();
+  ResetItems();
+  BossActive = 0;
+  player = Player{};
+  dashKeyPhase = 0;
+  for (int k = 0; k < MemberCount; ++k) {
+    partyMembers[k] = PartyMember{};
+    memberState[k] = 0;
+    memberSlot[k] = 0;
+  }
+  ResetEnemies();
+  ResetDragonBoss();
+}
+
+void HoldKeys(const std::vector<uint32_t>& heldKeys) {
+  for (uint32_t vk : scene.keysDown) platform::SetKeyDownForTesting(vk, false);
+  scene.keysDown = heldKeys;
+  for (uint32_t vk : scene.keysDown) platform::SetKeyDownForTesting(vk, true);
+}
+
+// Enters the data folder for the length of its life, and goes back after.
+struct DataFolderVisit {
+  std::filesystem::path previous;
+  bool entered = false;
+
+  explicit DataFolderVisit(const std::string& folder) {
+    if (folder.empty()) return;
+    std::error_code error;
+    previous = std::filesystem::current_path(error);
+    if (error) return;
+    std::filesystem::current_path(folder, error);
+    entered = !error;
+  }
+  ~DataFolderVisit() {
+    std::error_code error;
+    if (entered) std::filesystem::current_path(previous, error);
+  }
+  DataFolderVisit(const DataFolderVisit&) = delete;
+  DataFolderVisit& operator=(const DataFolderVisit&) = delete;
+};
+
+}  // namespace
+
+void StartScene(const SceneSetup& setup) {
+  scene.setup = setup;
+  scene.frames = 0;
+  scene.reports.clear();
+  HoldKeys({});
+
+  platform::UseHeadlessWindow(true);
+  std::string pictures = setup.pictureFolder;
+  if (!pictures.empty() && pictures.back() != '/') pictures.push_back('/');
+  platform::OverrideExecutableDir(pictures);
+  platform::SetMessageBoxHook([](const std::string&, const std::string& text) {
+    scene.reports.push_back(text);
+  });
+
+  ResetGameRecords();
+  std::srand(setup.seed);
+  GameInit();
+}
+
+void RunSceneFrames(int frames, const std::vector<uint32_t>& heldKeys) {
+  HoldKeys(heldKeys);
+  DataFolderVisit visit(scene.setup.dataFolder);
+  for (int i = 0; i < frames; ++i) {
+    GameFrame();
+    ++scene.frames;
+  }
+}
+
+int RunSceneUntil(bool (*done)(), int limit, const std::vector<uint32_t>& heldKeys) {
+  HoldKeys(heldKeys);
+  DataFolderVisit visit(scene.setup.dataFolder);
+  int ran = 0;
+  while (ran < limit && !done()) {
+    GameFrame();
+    ++scene.frames;
+    ++ran;
+  }
+  return ran;
+}
+
+void EndScene() {
+  HoldKeys({});
+  elDraw::ReleaseAll();
+  platform::SetMessageBoxHook(nullptr);
+  platform::OverrideExecutableDir("");
+}
+
+int SceneFrameCount() { return scene.frames; }
+
+const std::vector<std::string>& SceneErrorReports() { return scene.reports; }
+
+const platform::Surface* SceneBackBuffer() { return elDraw::BackBuffer(); }
+
+const platform::Surface* SceneLastFrame() { return platform::LastPresentedFrame(); }
+
+bool KeyFromName(const std::string& name, uint32_t& vk) {
+  std::string upper = name;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
+  struct Named {
+    const char* name;
+    uint32_t vk;
+  };
+  static constexpr Named kKeys[] = {
+      {"UP", platform::vk::Up},   {"DOWN", platform::vk::Down}, {"LEFT", platform::vk::Left},
+      {"RIGHT", platform::vk::Right}, {"B", KeyDash},           {"C", KeySwing},
+      {"V", KeyCall},
+  };
+  for (const Named& key : kKeys) {
+    if (upper == key.name) {
+      vk = key.vk;
+      return true;
+    }
+  }
+  return false;
+}
