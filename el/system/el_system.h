@@ -10,20 +10,23 @@ using KeyPhase = uint32_t;  // 0 up, 1 went down, 3 held, 2 went up
 
 // Per-frame step in seconds; every speed is multiplied by it.
 extern float FrameStep;
+// 0 no scene, 1 the play scene.
 extern int32_t CurrentScene;
+// Becomes the current scene when a closing wipe ends.
 extern int32_t PendingScene;
+// 1 for 1000 ms, then 0 for 200 ms, and so on.
 extern int32_t BlinkFlag;
 
 struct elInputStateRecord {
-  uint32_t mouseX = 0, mouseY = 0;
+  uint32_t mouseX = 0, mouseY = 0;  // client coordinates, 16-bit words
   int32_t prevMouseX = 0, prevMouseY = 0;
   int32_t mouseDX = 0, mouseDY = 0;
   int32_t leftHeld = 0, rightHeld = 0;
-  int32_t leftClick = 0, rightClick = 0;
-  int32_t leftDoubleClick = 0, rightDoubleClick = 0;
+  int32_t leftClick = 0, rightClick = 0;              // cleared every frame
+  int32_t leftDoubleClick = 0, rightDoubleClick = 0;  // cleared every frame
   int32_t leftPressedSinceStart = 0, rightPressedSinceStart = 0;
-  int32_t lastButtonHeld = 0;
-  int32_t lastButtonPressed = 0;
+  int32_t lastButtonHeld = 0;     // 1 left, 2 right
+  int32_t lastButtonPressed = 0;  // 1 left, 2 right
   int32_t leftHeldInTextInput = 0;
   uint32_t heldKey = 0;
   uint32_t lastKeyPressed = 0;
@@ -35,14 +38,21 @@ struct elInputStateRecord {
 };
 extern elInputStateRecord elInputState;
 
+// Window options (bit set).
+constexpr int32_t kWindowNotTopmost = 1;
+constexpr int32_t kWindowRunInactive = 2;
+constexpr int32_t kWindowHidden = 4;
+
 // Window and library modes.
 struct elWindowStateRecord {
-  int32_t windowOptions = 0;  // 1 not topmost, 2 run while inactive, 4 hidden
+  int32_t windowOptions = 0;
   int32_t fullScreen = 1;
-  int32_t cursorConfinement = 0;
+  int32_t cursorConfinement = 0;  // confine the cursor while active
   int32_t textInputMode = 0;
-  int32_t systemKeyMode = 0;
+  int32_t systemKeyMode = 0;  // 0 swallow every system key, 2 swallow Alt
   int32_t windowWidth = 800, windowHeight = 600;
+  // Client origin on the desktop, and the client rectangle derived from it
+  // and the screen size (the presentation's destination).
   int32_t clientX = 0, clientY = 0;
   int32_t clientLeft = 0, clientTop = 0, clientRight = 0, clientBottom = 0;
   int32_t appActive = 0;
@@ -50,25 +60,49 @@ struct elWindowStateRecord {
   int32_t cursorConfined = 0;
   int32_t closeState = 0;  // 0 running, 1 close requested, 2 shutdown done
   int32_t shutdownDone = 0;
-  int32_t haveMutex = 0;
+  int32_t shutdownRuns = 0;  // how often the shutdown sequence actually ran
+  int32_t haveMutex = 0;     // this process holds the single-instance lock
   int32_t imeEnabled = 1;
-  int32_t messageBoxOpen = 0;
-  int32_t quitPosted = 0;
+  int32_t messageBoxOpen = 0;  // a library message box is open
+  int32_t quitPosted = 0;      // the window is gone; the loop ends when idle
 };
 extern elWindowStateRecord elWindowState;
+
+// What a program hands to the library's entry.
+struct elProgramSetup {
+  const char* title = "";
+  const char* programName = "";  // names the program in start-up failures
+  int32_t windowOptions = 0;
+  int32_t windowWidth = 800, windowHeight = 600;
+  void (*init)() = nullptr;        // runs once before the loop
+  void (*sceneFrame)() = nullptr;  // one frame of scene 1
+};
 
 namespace elSystem {
 
 // Frame clock and pacing.
 void ResetFrameTime();
-bool SetFrameRate(uint32_t fps);
+// FrameStep = time since the last frame; the last-frame tick becomes now.
+void UpdateFrameTime();
+bool SetFrameRate(uint32_t fps);  // 0 is ignored (returns false)
 void SetFramePacing(bool on);
 bool WaitFrame();
 uint32_t GetFramePeriod();
+uint32_t GetFrameRate();
+void UpdateBlink();
+
+// Program entry and the main loop.
+int StartProgram(int argc, char** argv, const elProgramSetup& setup);
+// Runs until the window is gone; returns the exit status.
+int RunMainLoop(void (*sceneFrame)());
+// One frame: time step, mouse movement, scene work, blink, cursor.
+void RunFrame(void (*sceneFrame)());
 
 // Start-up, window procedure and key sampling.
 void Initialize();
 bool CheckSingleInstance(const std::string& title);
+// Returns 1 when the event goes on to the window system's default handling,
+// 0 when it was consumed here.
 int32_t WindowProc(const platform::WindowEvent& event);
 void UpdateKey(uint32_t vk, KeyPhase& phase);
 void OnKeyDown(uint32_t vk);
@@ -76,6 +110,10 @@ int Shutdown();
 void SetActive(int32_t active);
 void ClipCursorToWindow();
 void ReleaseCursorClip();
+// Recomputes the client rectangle from the client origin and screen size.
+void UpdateClientRect();
+// Hides the cursor over the client area, shows it elsewhere.
+void UpdateCursorVisibility();
 void BeginTextInput();
 void EndTextInput();
 void SetSystemKeyMode(int32_t mode);
@@ -89,9 +127,17 @@ int HasError();
 void ClearError();
 int ShutdownOnError();
 void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The program's folder ending in "/", or the base folder followed by the
+// program folder's name. Empty when the answer would not fit in 255 bytes:
+// callers then treat their file as one that does not open.
 std::string GetProgramDir(int32_t useBase);
 void ReadBaseFolder(const std::string& fileName);
+const std::string& GetBaseFolder();
 const char* GetCommandLine();
 void SetCommandLine(const std::string& text);
+
+// Longest prefix of text of at most maxBytes bytes that does not split a
+// UTF-8 character.
+std::string CutUtf8(const std::string& text, size_t maxBytes);
 
 }  // namespace elSystem

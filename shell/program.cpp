@@ -1,0 +1,17 @@
+// The game's entry: its title, window and the two hooks the loop calls.
+#include "shell/program.h"
+
+#include "el/system/el_system.h"
+#include "shell/game.h"
+
+int RunProgram(int argc, char** argv) {
+  elProgramSetup setup;
+  setup.title = "ポコポコランナーズ！";
+  setup.programName = "pokopoko";
+  setup.windowOptions = kWindowNotTopmost | kWindowRunInactive;
+  setup.windowWidth = 800;
+  setup.windowHeight = 600;
+  setup.init = GameInit;
+  setup.sceneFrame = GameFrame;
+  return elSystem::StartProgram(argc, argv, setup);
+}

@@ -1,0 +1,170 @@
+// Whole runs of the program entry on the headless window: start-up, the
+// loop, and the two ways the program ends.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/keys.h"
+#include "platform/single_instance.h"
+#include "tests/system/system_fixture.h"
+
+namespace {
+
+// What the test's scene does, frame by frame.
+struct SceneScript {
+  int frames = 0;
+  int initCalls = 0;
+  std::vector<std::vector<platform::WindowEvent>> postAtFrame;  // index = frame - 1
+  std::vector<uint32_t> mouseXAtFrame;
+};
+SceneScript script;
+
+// Like the game's start-up: the rate it plays at, then the play scene.
+void ScriptInit() {
+  ++script.initCalls;
+  elSystem::SetFrameRate(75);
+  CurrentScene = 1;
+}
+
+void ScriptFrame() {
+  ++script.frames;
+  script.mouseXAtFrame.push_back(elInputState.mouseX);
+  if (script.frames <= static_cast<int>(script.postAtFrame.size())) {
+    for (const platform::WindowEvent& event : script.postAtFrame[script.frames - 1]) platform::PostEvent(event);
+  }
+  // A runaway loop fails the test instead of hanging it.
+  if (script.frames > 1000) {
+    ADD_FAILURE() << "the loop did not end";
+    elSystem::Shutdown();
+  }
+}
+
+platform::WindowEvent Event(platform::WindowMessage message, uint32_t vk = 0, int x = 0) {
+  platform::WindowEvent event;
+  event.message = message;
+  event.vk = vk;
+  event.x = x;
+  return event;
+}
+
+class ProgramRunTest : public SystemTest {
+ protected:
+  void SetUp() override {
+    SystemTest::SetUp();
+    clock.advancePerRead = 1;
+    script = SceneScript{};
+  }
+  int Run(const char* title, std::vector<const char*> args = {"pokopoko"}) {
+    elProgramSetup setup;
+    setup.title = title;
+    setup.programName = "pokopoko";
+    setup.windowOptions = kWindowNotTopmost | kWindowRunInactive;
+    setup.init = ScriptInit;
+    setup.sceneFrame = ScriptFrame;
+    args.push_back(nullptr);
+    return elSystem::StartProgram(static_cast<int>(args.size()) - 1, const_cast<char**>(args.data()), setup);
+  }
+};
+
+TEST_F(ProgramRunTest, EscapeAndTheCloseBoxEachShutDownOnceAndEndTheRun) {
+  using platform::WindowMessage;
+  struct EndCase {
+    const char* name;
+    std::vector<platform::WindowEvent> events;  // posted during frame 3
+  };
+  const EndCase cases[] = {
+      {"Escape", {Event(WindowMessage::KeyDown, platform::vk::Escape)}},
+      {"close box", {Event(WindowMessage::Close)}},
+      {"Escape, then the close box before the posted close",
+       {Event(WindowMessage::KeyDown, platform::vk::Escape), Event(WindowMessage::Close)}},
+      {"close box, then Escape", {Event(WindowMessage::Close), Event(WindowMessage::KeyDown, platform::vk::Escape)}},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ResetWindowForTesting();
+    script = SceneScript{};
+    script.postAtFrame = {{}, {}, c.events};
+    EXPECT_EQ(Run("pokopoko-test-end"), 0);
+    EXPECT_EQ(script.initCalls, 1);
+    EXPECT_EQ(script.frames, 3);  // no frame runs once the shutdown began
+    EXPECT_EQ(elWindowState.shutdownRuns, 1);
+    EXPECT_EQ(elWindowState.closeState, 2);
+    EXPECT_EQ(elWindowState.haveMutex, 0);
+    EXPECT_FALSE(platform::HasMainWindow());
+    EXPECT_TRUE(TakeQueued().empty());  // nothing was left behind
+  }
+}
+
+TEST_F(ProgramRunTest, QueuedEventsAreAllHandledBeforeTheNextFrame) {
+  std::vector<platform::WindowEvent> burst;
+  for (int i = 1; i <= 20; ++i) burst.push_back(Event(platform::WindowMessage::MouseMove, 0, i));
+  script.postAtFrame = {burst, {Event(platform::WindowMessage::KeyDown, platform::vk::Escape)}};
+  EXPECT_EQ(Run("pokopoko-test-burst"), 0);
+  ASSERT_EQ(script.mouseXAtFrame.size(), 2u);
+  EXPECT_EQ(script.mouseXAtFrame[1], 20u);
+}
+
+TEST_F(ProgramRunTest, StartUpSetsTheWindowModesAndKeepsTheCommandLine) {
+  script.postAtFrame = {{Event(platform::WindowMessage::Close)}};
+  EXPECT_EQ(Run("pokopoko-test-start", {"pokopoko", "-x", "two words"}), 0);
+  EXPECT_STREQ(elSystem::GetCommandLine(), "-x two words");
+  EXPECT_EQ(elWindowState.windowOptions, 3);
+  EXPECT_EQ(elWindowState.fullScreen, 0);
+  EXPECT_EQ(elWindowState.cursorConfinement, 0);
+  EXPECT_EQ(elWindowState.imeEnabled, 0);
+  EXPECT_EQ(elWindowState.windowWidth, 800);
+  EXPECT_EQ(elWindowState.windowHeight, 600);
+}
+
+TEST_F(ProgramRunTest, PacedFramesAdvanceByThePeriodWhateverTheSceneDoes) {
+  script.postAtFrame = {{}, {}, {}, {}, {Event(platform::WindowMessage::Close)}};
+  const uint32_t start = clock.now;
+  EXPECT_EQ(Run("pokopoko-test-pace"), 0);
+  // Five frames of 13 ms each, plus the few clock reads outside the waits.
+  EXPECT_GE(clock.now - start, 5u * 13u);
+  EXPECT_LT(clock.now - start, 5u * 13u + 13u);
+}
+
+TEST_F(ProgramRunTest, WithoutADisplayTheStartFailsWithOneLineAndStatusOne) {
+  struct SavedVariable {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  SavedVariable saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+  for (SavedVariable& v : saved) {
+    if (const char* value = std::getenv(v.name)) v.value = value;
+    unsetenv(v.name);
+  }
+  platform::UseHeadlessWindow(false);
+  testing::internal::CaptureStderr();
+  int status = Run("pokopoko-test-nodisplay");
+  std::string errors = testing::internal::GetCapturedStderr();
+  platform::UseHeadlessWindow(true);
+  for (const SavedVariable& v : saved) {
+    if (v.value) setenv(v.name, v.value->c_str(), 1);
+  }
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(script.initCalls, 0);
+  EXPECT_EQ(errors.rfind("pokopoko: ", 0), 0u) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_EQ(elWindowState.haveMutex, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramRunTest, SecondStartRaisesTheFirstAndEndsWithStatusZero) {
+  const std::string title = "pokopoko-test-second";
+  ASSERT_EQ(platform::AcquireInstance(title + ":ElMutex"), platform::InstanceStatus::First);
+  EXPECT_EQ(Run(title.c_str()), 0);
+  EXPECT_EQ(script.initCalls, 0);
+  EXPECT_FALSE(platform::HasMainWindow());
+  // The first copy answers the request on its next loop iteration.
+  platform::ServeInstanceRequests();
+  EXPECT_EQ(TakeQueued(), std::vector<platform::WindowMessage>{platform::WindowMessage::Raise});
+  EXPECT_EQ(platform::RaiseCountForTesting(), 1);
+  platform::ReleaseInstance();
+}
+
+}  // namespace
