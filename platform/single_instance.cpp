@@ -28,6 +28,7 @@ struct InstanceState {
   int listenFd = -1;
   int folderFd = -1;
   std::string socketName;  // inside the folder
+  pid_t owner = 0;         // a forked child shares the descriptors, not the socket
 };
 
 InstanceState instance;
@@ -155,6 +156,7 @@ InstanceStatus AcquireInstance(const std::string& name) {
   if (instance.lockFd >= 0) ReleaseInstance();
   instance.lockFd = lockFd;
   instance.folderFd = folderFd;
+  instance.owner = getpid();
   Listen(folder, folderFd, socketName);
   return InstanceStatus::First;
 }
@@ -180,12 +182,16 @@ void ServeInstanceRequests() {
 void ReleaseInstance() {
   if (instance.listenFd >= 0) {
     close(instance.listenFd);
-    if (instance.folderFd >= 0) unlinkat(instance.folderFd, instance.socketName.c_str(), 0);
+    if (instance.folderFd >= 0 && instance.owner == getpid()) {
+      unlinkat(instance.folderFd, instance.socketName.c_str(), 0);
+    }
   }
   // The lock file stays: removing it while another start has it open could
   // let two copies lock two different files.
+  // The lock belongs to the open file, which a forked child shares: only the
+  // process that took it unlocks it; a child just closes its copy.
   if (instance.lockFd >= 0) {
-    flock(instance.lockFd, LOCK_UN);
+    if (instance.owner == getpid()) flock(instance.lockFd, LOCK_UN);
     close(instance.lockFd);
   }
   if (instance.folderFd >= 0) close(instance.folderFd);

@@ -95,6 +95,10 @@ TEST_F(SingleInstanceTest, AnotherNameIsAnotherProgram) {
   ASSERT_EQ(platform::AcquireInstance(name), platform::InstanceStatus::First);
   EXPECT_EQ(InChild([&] { return platform::AcquireInstance(name + "x") == platform::InstanceStatus::First ? 0 : 1; }),
             0);
+  // The child gave up the name it inherited, but the socket stays ours.
+  EXPECT_EQ(InChild([&] { return platform::AcquireInstance(name) == platform::InstanceStatus::AlreadyRunning ? 0 : 1; }),
+            0);
+  EXPECT_EQ(RaisesPosted(), 1);
 }
 
 TEST_F(SingleInstanceTest, ReleaseRemovesTheSocketAndFreesTheName) {
