@@ -1,5 +1,6 @@
 // The window procedure: turns window events into the library's input state
 // and handles activation, moving and closing.
+#include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
 #include "platform/keys.h"
 #include "platform/window.h"
@@ -82,6 +83,7 @@ void OnMove(int x, int y) {
   elWindowState.clientX = SignedWord(x);
   elWindowState.clientY = SignedWord(y);
   elSystem::UpdateClientRect();
+  elDraw::SetPresentDestination(elWindowState.clientX, elWindowState.clientY);
   if (elWindowState.cursorConfinement) elSystem::ClipCursorToWindow();
 }
 
