@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include "platform/bitmap.h"
 #include "platform/keys.h"
 #include "platform/present.h"
+#include "platform/resources.h"
 #include "platform/sdl_keys.h"
 
 namespace platform::sdl {
@@ -27,6 +29,18 @@ void ApplyScreenSaver() {
   } else {
     SDL_EnableScreenSaver();
   }
+}
+
+// The window icon from the embedded picture "MAIN", when the build has one.
+void SetIconFromResource(SDL_Window* window) {
+  const EmbeddedResource* resource = FindResource("MAIN");
+  Image image;
+  if (resource == nullptr || !DecodeBmp(resource->data, resource->size, image)) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.rgb.data(), image.width, image.height, 32,
+                                                         image.width * 4, SDL_PIXELFORMAT_RGB888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 bool IsOurWindow(Uint32 windowId) {
@@ -150,6 +164,7 @@ bool OpenWindow(const WindowSettings& settings, std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  SetIconFromResource(sdlState.window);
   // Nothing reads composed text, so no input method is started.
   SDL_StopTextInput();
   sdlState.focused = (SDL_GetWindowFlags(sdlState.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
