@@ -2,6 +2,7 @@
 // checked against the number of bytes given before a single pixel is read.
 #include "platform/bitmap.h"
 
+#include <algorithm>
 #include <bit>
 #include <new>
 
@@ -132,10 +133,16 @@ bool ReadLayout(const uint8_t* data, size_t size, BmpLayout& layout) {
     return false;
   }
 
+  const uint32_t offset = ReadU32(data + 10);
   if (bits <= 8) {
     const uint32_t entrySize = core ? 3 : 4;
-    const uint32_t count = colorsUsed != 0 ? colorsUsed : (1u << bits);
+    uint32_t count = colorsUsed != 0 ? colorsUsed : (1u << bits);
     if (count > 256) return false;
+    // Writers often store fewer entries than the depth implies; the palette
+    // ends where the pixels begin.
+    if (offset > afterHeaders) {
+      count = std::min<uint64_t>(count, (offset - afterHeaders) / entrySize);
+    }
     if (afterHeaders + static_cast<uint64_t>(count) * entrySize > size) return false;
     const uint8_t* entry = data + afterHeaders;
     for (uint32_t i = 0; i < count; ++i, entry += entrySize) {
@@ -145,7 +152,6 @@ bool ReadLayout(const uint8_t* data, size_t size, BmpLayout& layout) {
     afterHeaders += static_cast<uint64_t>(count) * entrySize;
   }
 
-  const uint32_t offset = ReadU32(data + 10);
   layout.pixelOffset = offset != 0 ? offset : afterHeaders;
   if (layout.pixelOffset < kFileHeaderSize + static_cast<uint64_t>(headerSize)) return false;
   const uint64_t rowBits = static_cast<uint64_t>(layout.width) * bits;
