@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "actors/enemies/enemies.h"
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/pixels.h"
 #include "platform/present.h"
 #include "platform/window.h"
 
@@ -143,4 +145,48 @@ bool KeyFromName(const std::string& name, uint32_t& vk) {
     }
   }
   return false;
+}
+
+bool WriteSceneBmp(const platform::Surface& surface, const std::string& path) {
+  if (surface.width <= 0 || surface.height <= 0 ||
+      surface.pixels.size() < static_cast<size_t>(surface.width) * surface.height) {
+    return false;
+  }
+  const uint32_t rowBytes = (static_cast<uint32_t>(surface.width) * 3 + 3) & ~3u;
+  const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(surface.height);
+  std::vector<uint8_t> file(54 + imageBytes, 0);
+  auto put16 = [&](size_t at, uint32_t v) {
+    file[at] = static_cast<uint8_t>(v);
+    file[at + 1] = static_cast<uint8_t>(v >> 8);
+  };
+  auto put32 = [&](size_t at, uint32_t v) {
+    put16(at, v & 0xFFFF);
+    put16(at + 2, v >> 16);
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, static_cast<uint32_t>(file.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(surface.width));
+  put32(22, static_cast<uint32_t>(surface.height));  // positive: rows bottom-up
+  put16(26, 1);
+  put16(28, 24);
+  put32(34, imageBytes);
+  const int stride = surface.pitch > 0 ? surface.pitch / 2 : surface.width;
+  for (int y = 0; y < surface.height; ++y) {
+    uint8_t* out = &file[54 + static_cast<size_t>(surface.height - 1 - y) * rowBytes];
+    for (int x = 0; x < surface.width; ++x) {
+      const size_t index = static_cast<size_t>(y) * stride + x;
+      const uint16_t pixel = index < surface.pixels.size() ? surface.pixels[index] : 0;
+      uint8_t r, g, b;
+      platform::UnpackRgb(pixel, r, g, b);
+      out[x * 3] = b;
+      out[x * 3 + 1] = g;
+      out[x * 3 + 2] = r;
+    }
+  }
+  std::ofstream stream(path, std::ios::binary);
+  stream.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  return static_cast<bool>(stream);
 }

@@ -47,6 +47,10 @@ const std::vector<std::string>& SceneErrorReports();
 const platform::Surface* SceneBackBuffer();
 const platform::Surface* SceneLastFrame();
 
+// Writes a surface as an uncompressed 24-bit BMP (each 16-bit pixel widened
+// with platform::UnpackRgb). False when the file cannot be written.
+bool WriteSceneBmp(const platform::Surface& surface, const std::string& path);
+
 // Key names used by scripts: UP, DOWN, LEFT, RIGHT, B, C, V (any case).
 // Returns false for an unknown name.
 bool KeyFromName(const std::string& name, uint32_t& vk);
