@@ -16,6 +16,9 @@ namespace {
 // Larger files are refused rather than read: no file of the game comes near.
 constexpr uint64_t kMaxFileBytes = 256ull * 1024 * 1024;
 
+// Set by tools and tests that keep the program's files in another folder.
+std::string executableDirOverride;
+
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualFoldingAscii(const std::string& a, const char* b) {
@@ -77,10 +80,6 @@ std::string ResolvePath(const std::string& name) {
   }
   return done;
 }
-
-namespace {
-std::string executableDirOverride;
-}  // namespace
 
 void OverrideExecutableDir(const std::string& dir) { executableDirOverride = dir; }
 

@@ -126,8 +126,11 @@ void DestroyMainWindow() {
     return;
   }
   if (!layer.sdlWindowOpen) return;
-  sdl::CloseWindow();
+  // Video goes with the window (the screen saver is the system's again); a
+  // later message box or window starts it anew.
+  sdl::StopVideo();
   layer.sdlWindowOpen = false;
+  layer.displayChecked = false;
 }
 
 bool HasMainWindow() { return IsHeadless() ? headless.windowOpen : layer.sdlWindowOpen; }

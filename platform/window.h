@@ -47,12 +47,16 @@ struct WindowSettings {
 void UseHeadlessWindow(bool headless);
 bool IsHeadless();
 
-// True when a display can be opened (always in headless mode).
+// True when a display can be opened (always in headless mode). Without
+// SDL_VIDEODRIVER set, DISPLAY or WAYLAND_DISPLAY must name one.
 bool HasDisplay();
 // Why the display could not be opened, for a one-line report.
 std::string DisplayError();
 
-// Opens the centred, non-resizable window with the given client size.
+// Opens the centred, non-resizable window with the given client size and
+// posts a Move with its client origin (focus arrives as ActivateApp when the
+// window system gives it). Headless, it only marks the window open and posts
+// nothing.
 bool CreateMainWindow(const WindowSettings& settings);
 void DestroyMainWindow();
 bool HasMainWindow();

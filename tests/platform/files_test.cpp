@@ -101,6 +101,10 @@ TEST(ExecutableDirTest, NamesTheFolderOfTheRunningProgram) {
   ASSERT_FALSE(dir.empty());
   EXPECT_EQ(dir.back(), '/');
   EXPECT_TRUE(fs::exists(dir + "test_platform"));
+  platform::OverrideExecutableDir("elsewhere/");
+  EXPECT_EQ(platform::ExecutableDir(), "elsewhere/");
+  platform::OverrideExecutableDir("");
+  EXPECT_EQ(platform::ExecutableDir(), dir);
 }
 
 }  // namespace
