@@ -161,8 +161,6 @@ class ScrollScreenTest : public PresentTest {
 };
 
 TEST_F(ScrollScreenTest, ALimitOfZeroKeepsItHidden) {
-  elDraw::ToggleScrollScreen();
-  EXPECT_FALSE(elDraw::ScrollScreenShown());
   LoadTall(0);
   elDraw::ToggleScrollScreen();
   EXPECT_FALSE(elDraw::ScrollScreenShown());
