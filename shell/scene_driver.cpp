@@ -85,6 +85,9 @@ void StartScene(const SceneSetup& setup) {
   });
 
   ResetGameRecords();
+  // The drawing layer's key setting outlives its screen; give GameInit the
+  // program-start setting (fixed black key, corner mode off).
+  elDraw::SetColorKey(0);
   std::srand(setup.seed);
   GameInit();
 }
