@@ -41,18 +41,20 @@ int Scale(long units, int ppem, int unitsPerEm) {
   return static_cast<int>(std::lround(static_cast<double>(units) * ppem / unitsPerEm));
 }
 
-// Cell height is ascent plus descent as the font's OS/2 table gives them for
-// the whole face (the "win" metrics), so a 12-pixel request yields a 12-pixel
-// cell whatever the face's em proportions.
+// Cell height is the face's ascender plus descender, so a 12-pixel request
+// yields a 12-pixel cell. For the Japanese faces that sum is exactly one em,
+// so their full-width characters are as wide as the cell is high.
 SizeChoice ChooseScalable(FT_Face face, int height) {
   SizeChoice choice;
   int unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 1000;
   long ascent = face->ascender;
   long descent = -face->descender;
-  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-  if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
-    ascent = os2->usWinAscent;
-    descent = os2->usWinDescent;
+  if (ascent + descent <= 0) {
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
+      ascent = os2->usWinAscent;
+      descent = os2->usWinDescent;
+    }
   }
   if (ascent + descent <= 0) {
     ascent = unitsPerEm * 88 / 100;
