@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "el/draw/el_draw.h"
+#include "shell/game_objects.h"
 #include "shell/scene_driver.h"
 
 namespace {
@@ -43,6 +45,20 @@ void ExpectFrameInvariants() {
 
 TEST_F(RealMap, StartsWithEveryPictureAndTheWholeCastPlaced) {
   EXPECT_TRUE(SceneErrorReports().empty()) << SceneErrorReports().front();
+  // With every load succeeding the numbers run from 4 in the table's order.
+  EXPECT_EQ(ObjEn, 4);
+  EXPECT_EQ(ObjTiles, 6);
+  EXPECT_EQ(ObjRooms[0][0], 7);
+  EXPECT_EQ(ObjRooms[1][0], 10);
+  EXPECT_EQ(ObjRooms[2][2], 15);
+  EXPECT_EQ(ObjFrame, 16);
+  EXPECT_EQ(ObjBlocker, 23);
+  EXPECT_EQ(ObjMemberEffect, 32);
+  // The black key holds up to the blocker sheet, the corner key after it.
+  EXPECT_EQ(ObjectTable[ObjBlocker].colorKey, 0);
+  EXPECT_EQ(ObjectTable[ObjStriker].colorKey, -1);
+  EXPECT_EQ(ObjectTable[ObjMemberEffect].colorKey, -1);
+
   RunSceneFrames(1);
   EXPECT_EQ(player.life, 18);
   for (int k = 0; k < MemberCount; ++k) EXPECT_NE(memberState[k], Absent) << k;

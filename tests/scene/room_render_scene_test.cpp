@@ -86,7 +86,15 @@ TEST_F(RoomRender, CameraShowsTheStartRoom) {
 
 TEST_F(RoomRender, MissingFilesAndPicturesStillRun) {
   Start();
-  EXPECT_FALSE(SceneErrorReports().empty());  // every picture is missing
+  EXPECT_EQ(SceneErrorReports().size(), 20u);  // every picture is missing
+  // Failed loads hold 0, so the room surfaces take the numbers from 4 on,
+  // column by column.
+  EXPECT_EQ(ObjTiles, 0);
+  EXPECT_EQ(ObjRooms[0][0], 4);
+  EXPECT_EQ(ObjRooms[0][1], 5);
+  EXPECT_EQ(ObjRooms[0][2], 6);
+  EXPECT_EQ(ObjRooms[1][0], 7);
+  EXPECT_EQ(ObjRooms[2][2], 12);
   RunSceneFrames(5);
   EXPECT_EQ(SceneFrameCount(), 5);
   EXPECT_EQ(RoomX, 0);
