@@ -16,6 +16,9 @@ struct FontFile {
   std::string family;
 };
 
+// Lets the font configuration go; the next lookup loads it again.
+void FinishLookup();
+
 // A Japanese face: the gothic (sans-serif) or the mincho (serif) kind. The
 // result really covers Japanese; false when no installed font does.
 bool FindJapaneseFile(bool mincho, FontFile& file);

@@ -17,9 +17,11 @@ constexpr FcChar32 kJapaneseSamples[] = {
     0x3042, 0x305F, 0x3063, 0x30A2, 0x5F53, 0x8FFD, 0x5F93, 0x6F22, 0x3001, 0x3002, 0xFF01,
 };
 
+bool Started = false;
+
 bool Initialized() {
-  static const bool ok = FcInit() == FcTrue;
-  return ok;
+  if (!Started) Started = FcInit() == FcTrue;
+  return Started;
 }
 
 bool CoversJapanese(FcPattern* font) {
@@ -71,6 +73,11 @@ FcPattern* MakeRequest(const char* family, bool japanese) {
 }
 
 }  // namespace
+
+void FinishLookup() {
+  if (Started) FcFini();
+  Started = false;
+}
 
 bool FindJapaneseFile(bool mincho, FontFile& file) {
   if (!Initialized()) return false;

@@ -93,6 +93,7 @@ void ReleaseFonts() {
   Gothic = kNotLookedUp;
   if (Library) FT_Done_FreeType(Library);
   Library = nullptr;
+  fontinternal::FinishLookup();
 }
 
 namespace fontinternal {
