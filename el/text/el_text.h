@@ -2,9 +2,9 @@
 // Text on the back buffer through the system's fonts: one-line text, the font
 // list, and laid-out text boxes drawn through the Font sprite.
 //
-// Text is UTF-8. Colours are 0x00BBGGRR values. Every operation does nothing
-// while the screen is not set up (before elDraw::Screen, after a failed one,
-// after shutdown) or when its text operation is not open.
+// Text is UTF-8. Colours are 0x00BBGGRR values. Nothing is drawn while the
+// screen is not set up (before elDraw::Screen, after a failed one, after
+// shutdown) or when the text operation a call belongs to is not open.
 #include <cstdint>
 
 // Colour value from 8-bit channels.

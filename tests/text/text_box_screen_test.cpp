@@ -29,7 +29,9 @@ TEST_F(TextBoxScreenTest, ABoxIsDrawnIntoTheFontSpriteAndCopiedToTheBackBuffer) 
   SetTextColors(TextRgb(255, 255, 255), TextRgb(0, 0, 128), 0);
   TextBox(100, 50, 400, 200, "あいうえお", 0);
   EXPECT_EQ(boxCharCount, 6);
-  EXPECT_GT(Count(FontSprite(), kWhite), 0);
+  int white = Count(FontSprite(), kWhite);
+  EXPECT_GT(white, 0);
+  EXPECT_EQ(white + Count(FontSprite(), 0), 800 * 600);  // glyphs without a fringe, no box
   EXPECT_EQ(Back().pixels, FontSprite().pixels);  // all of it lies in rectangle 0
   // The caller's EndText still closes the reopened back-buffer context.
   EXPECT_EQ(elDraw::GetBackDC(), 0);
