@@ -19,6 +19,10 @@ struct Rect {
   int Height() const { return bottom - top; }
 };
 
+// Pixels are written through Lock/Unlock, Blit and Fill only: the keyed copy
+// keeps a table of each source's opaque runs, which it rebuilds when this
+// interface has changed the pixels or the key (a direct write elsewhere
+// would leave the table stale).
 struct Surface {
   int width = 0;
   int height = 0;
@@ -28,6 +32,17 @@ struct Surface {
   uint16_t key = 0;  // source colour key (one exact value)
   bool lost = false;
   int lockCount = 0;
+  uint64_t version = 0;  // advances whenever the pixels or the key may change
+
+  // Opaque runs per row for keyed copies from this surface (start and end
+  // column pairs; row y owns pairs rowRuns[y] .. rowRuns[y + 1] - 1), valid
+  // while runVersion equals version. Built on the second keyed copy made at
+  // one version, so a picture rewritten before every copy never pays for it.
+  mutable std::vector<uint16_t> runs;
+  mutable std::vector<uint32_t> rowRuns;
+  mutable uint64_t runVersion = ~uint64_t{0};
+  mutable uint64_t seenVersion = ~uint64_t{0};
+  mutable bool runsPay = false;  // runs long enough to beat the blend
 };
 
 enum class BlitResult { Ok, Refused, Lost };
@@ -48,7 +63,7 @@ void SetSourceKey(Surface& surface, uint16_t key);
 void ClearSourceKey(Surface& surface);
 
 // Direct pixel access: returns the first row and the pitch in bytes, or
-// nullptr when the surface is lost.
+// nullptr when the surface is lost. Writes are allowed until Unlock.
 uint16_t* Lock(Surface& surface, int& pitchBytes);
 void Unlock(Surface& surface);
 

@@ -18,12 +18,13 @@ class BlitTest : public DrawTest {
     WritePicture("BMP/sprite.bmp", 32, 32, rgb);
     sprite = elDraw::LoadObject("BMP\\sprite.bmp", 2);
     ASSERT_EQ(sprite, 4);
-    platform::Surface* s = ObjectTable[sprite].surface;
-    for (int j = 0; j < 32; ++j) {
-      for (int i = 0; i < 32; ++i) {
-        if (i || j) s->pixels[j * 32 + i] = static_cast<uint16_t>(0x4000 + 64 * j + i);
+    WritePixels(sprite, [](uint16_t* pixels, int width) {
+      for (int j = 0; j < 32; ++j) {
+        for (int i = 0; i < 32; ++i) {
+          if (i || j) pixels[j * width + i] = static_cast<uint16_t>(0x4000 + 64 * j + i);
+        }
       }
-    }
+    });
   }
 
   static uint16_t SpritePixel(int i, int j) { return static_cast<uint16_t>(0x4000 + 64 * j + i); }
@@ -117,8 +118,7 @@ TEST_F(BlitTest, CopiesIntoAnObjectAreClippedByTheScreenNotTheObject) {
   }
   // Keyed and unkeyed copies between objects, one object onto itself too.
   elDraw::ClearObject(room);
-  platform::Surface* s = ObjectTable[room].surface;
-  s->pixels[0] = 0x2222;
+  WritePixels(room, [](uint16_t* pixels, int) { pixels[0] = 0x2222; });
   elDraw::DrawToObject(room, 0, 0, sprite, 0, 0, 2, 1);
   EXPECT_EQ(ObjectPixel(room, 0, 0), 0x2222);
   EXPECT_EQ(ObjectPixel(room, 1, 0), SpritePixel(1, 0));

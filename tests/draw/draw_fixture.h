@@ -74,6 +74,17 @@ class DrawTest : public ::testing::Test {
     return s->pixels[static_cast<size_t>(y) * s->width + x];
   }
 
+  // Writes an object's pixels as the library's own writers do, between Lock
+  // and Unlock, so the keyed copy sees the change. write(pixels, width).
+  template <class Write>
+  static void WritePixels(int object, Write write) {
+    platform::Surface* s = ObjectTable[object].surface;
+    int pitch = 0;
+    uint16_t* pixels = platform::Lock(*s, pitch);
+    write(pixels, s->width);
+    platform::Unlock(*s);
+  }
+
   static void FillBack(uint16_t value) {
     platform::Surface* back = elDraw::BackBuffer();
     std::fill(back->pixels.begin(), back->pixels.end(), value);

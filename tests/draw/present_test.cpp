@@ -21,10 +21,9 @@ class PresentTest : public DrawTest {
   // Fills the Screen sprite (object 1) with rows numbered 1.. so a copied
   // row tells where it came from.
   static void NumberScreenSpriteRows() {
-    platform::Surface* s = ObjectTable[1].surface;
-    for (int y = 0; y < s->height; ++y) {
-      std::fill_n(s->pixels.begin() + y * s->width, s->width, static_cast<uint16_t>(y + 1));
-    }
+    WritePixels(1, [](uint16_t* pixels, int width) {
+      for (int y = 0; y < 600; ++y) std::fill_n(pixels + y * width, width, static_cast<uint16_t>(y + 1));
+    });
   }
 };
 
@@ -48,10 +47,11 @@ TEST_F(PresentTest, PatternWipeShowsTenFramesEachWay) {
   WritePicture("BMP/wipe.bmp", 640, 48, rgb);
   const int pattern = elDraw::SetWipePattern("BMP\\wipe.bmp");
   ASSERT_EQ(pattern, 4);
-  platform::Surface* strip = ObjectTable[pattern].surface;
-  for (int y = 0; y < 48; ++y) {
-    for (int x = 0; x < 640; ++x) strip->pixels[y * 640 + x] = static_cast<uint16_t>(x / 64 + 1);
-  }
+  WritePixels(pattern, [](uint16_t* pixels, int width) {
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 640; ++x) pixels[y * width + x] = static_cast<uint16_t>(x / 64 + 1);
+    }
+  });
   const struct {
     void (*start)();
     int firstFrame, step;
@@ -150,11 +150,10 @@ class ScrollScreenTest : public PresentTest {
   void LoadTall(int limit) {
     elDraw::SetScrollScreen("BMP\\tall.bmp", "BMP\\tile.bmp", limit);
     picture = 4;
-    platform::Surface* s = ObjectTable[picture].surface;
-    ASSERT_NE(s, nullptr);
-    for (int y = 0; y < 1000; ++y) {
-      std::fill_n(s->pixels.begin() + y * 800, 800, static_cast<uint16_t>(y + 1));
-    }
+    ASSERT_NE(ObjectTable[picture].surface, nullptr);
+    WritePixels(picture, [](uint16_t* pixels, int width) {
+      for (int y = 0; y < 1000; ++y) std::fill_n(pixels + y * width, width, static_cast<uint16_t>(y + 1));
+    });
   }
 
   int picture = 0;

@@ -40,8 +40,7 @@ TEST_F(RestoreTest, ReloadsLostPicturesWithTheirKeysAndLeavesTheRest) {
 
   // Scribble over everything, then lose all but the last picture.
   for (int n : {black, room, corner, kept}) {
-    platform::Surface* s = ObjectTable[n].surface;
-    std::fill(s->pixels.begin(), s->pixels.end(), 0x7777);
+    WritePixels(n, [](uint16_t* pixels, int width) { std::fill_n(pixels, width, 0x7777); });
   }
   for (int n : {black, room, corner}) platform::MarkLost(*ObjectTable[n].surface);
   elDraw::SetColorKey(0x123456);
@@ -56,7 +55,7 @@ TEST_F(RestoreTest, ReloadsLostPicturesWithTheirKeysAndLeavesTheRest) {
   EXPECT_EQ(ObjectTable[corner].colorKey, -1);
   // The created entry is restored (black) but not reloaded.
   EXPECT_STREQ(ObjectTable[room].name, "*");
-  EXPECT_EQ(ObjectPixel(room, 3, 3), 0);
+  EXPECT_EQ(ObjectPixel(room, 3, 0), 0);
   // The picture that was not lost keeps even its scribbles.
   EXPECT_EQ(ObjectPixel(kept, 0, 0), 0x7777);
   EXPECT_EQ(ObjectTable[kept].surface->key, platform::PackRgb(0, 0, 255));

@@ -62,10 +62,57 @@ TEST(Surface, CopiesMatchThePlainLoopAtEveryWidth) {
       platform::SetSourceKey(*src, 0x1234);
       const Rect r{2, 1, 2 + width, 5};
       const std::vector<uint16_t> expected = ReferenceCopy(*dst, 5, 3, *src, r, keyed);
-      EXPECT_EQ(platform::Blit(*dst, 5, 3, *src, r, keyed), BlitResult::Ok);
-      EXPECT_EQ(dst->pixels, expected) << "width " << width << " keyed " << keyed;
+      // The first keyed copy blends, later ones go by the run table.
+      for (int pass = 0; pass < 3; ++pass) {
+        std::vector<uint16_t> before = dst->pixels;
+        EXPECT_EQ(platform::Blit(*dst, 5, 3, *src, r, keyed), BlitResult::Ok);
+        EXPECT_EQ(dst->pixels, expected) << "width " << width << " keyed " << keyed << " pass " << pass;
+        dst->pixels = before;
+      }
     }
   }
+}
+
+// Keyed copies keep a table of the source's opaque runs from the second
+// copy on: every way of changing the source must show in the next copy.
+TEST(Surface, KeyedCopiesFollowEveryChangeOfTheSource) {
+  std::mt19937 random(3);
+  SurfacePtr src(128, 16), dst(160, 40);
+  int pitch = 0;
+  uint16_t* p = platform::Lock(*src, pitch);
+  for (int i = 0; i < 128 * 16; ++i) p[i] = (i / 40) % 2 ? 0 : static_cast<uint16_t>(random() | 1);
+  platform::Unlock(*src);
+  platform::SetSourceKey(*src, 0);
+  const Rect rects[] = {{0, 0, 128, 16}, {5, 2, 97, 14}, {39, 0, 41, 16}, {100, 3, 128, 4}};
+  auto copyAndCompare = [&](const char* step) {
+    for (int pass = 0; pass < 3; ++pass) {
+      for (const Rect& r : rects) {
+        FillRandom(*dst, random, 0);
+        const std::vector<uint16_t> expected = ReferenceCopy(*dst, 7, 9, *src, r, true);
+        ASSERT_EQ(platform::Blit(*dst, 7, 9, *src, r, true), BlitResult::Ok);
+        ASSERT_EQ(dst->pixels, expected) << step << " pass " << pass << " rect " << r.left;
+      }
+    }
+    // The later passes went by the run table.
+    EXPECT_EQ(src->runVersion, src->version) << step;
+    EXPECT_TRUE(src->runsPay) << step;
+  };
+  copyAndCompare("first");
+  p = platform::Lock(*src, pitch);
+  for (int i = 0; i < 128; ++i) p[5 * 128 + i] = static_cast<uint16_t>(i >= 10 && i < 20 ? 0 : 7);
+  platform::Unlock(*src);
+  copyAndCompare("after a locked write");
+  platform::Fill(*src, Rect{10, 0, 30, 16}, 0);
+  copyAndCompare("after a fill");
+  SurfacePtr other(128, 16);
+  std::fill(other->pixels.begin(), other->pixels.end(), 0x0F0F);
+  platform::Blit(*src, 0, 0, *other, Rect{0, 0, 20, 8}, false);
+  copyAndCompare("after a copy into it");
+  platform::SetSourceKey(*src, 0x0F0F);
+  copyAndCompare("after a new key");
+  platform::MarkLost(*src);
+  platform::Restore(*src);
+  copyAndCompare("after a restore");
 }
 
 TEST(Surface, KeyedCopyWithoutKeyCopiesEverything) {
