@@ -1,5 +1,6 @@
 // Writes every picture and data file the game loads into one program folder.
 // Usage: artgen <program folder> <map source folder>
+//        artgen --icon <bmp path>   (writes the window icon only)
 #include <cstdio>
 #include <string>
 
@@ -7,8 +8,10 @@
 #include "world.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icon") return art::WriteIcon(argv[2]) ? 0 : 1;
   if (argc != 3) {
-    std::fprintf(stderr, "usage: artgen <program folder> <map source folder>\n");
+    std::fprintf(stderr, "usage: artgen <program folder> <map source folder>\n"
+                         "       artgen --icon <bmp path>\n");
     return 2;
   }
   const std::string out = std::string(argv[1]) + "/";

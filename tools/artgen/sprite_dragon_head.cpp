@@ -1,0 +1,89 @@
+// The dragon's head, 3 cells of 180 x 250 on a magenta key: column 0 glares
+// with its jaws shut, column 2 roars with them wide open (and is drawn 10
+// pixels lower), column 1 is a half-open snarl between them. Only the lower
+// part of a cell reaches the screen, so the face sits at the bottom; the
+// neck leaves to the right, where the body picture's neck continues it.
+#include <string>
+
+#include "palette.h"
+#include "sprite_dragon.h"
+#include "sprite_sheet.h"
+#include "sprites_internal.h"
+
+namespace art {
+namespace {
+
+constexpr int kCellW = 180, kCellH = 250;
+constexpr Tone kMouth{{255, 160, 90}, {200, 56, 40}, {130, 24, 34}, {70, 10, 20}};
+constexpr Tone kNostril{{60, 20, 30}, {60, 20, 30}, {60, 20, 30}, {40, 10, 20}};
+
+// Head points dip with the head; the neck's far end stays where the body's
+// neck meets it. Coordinates are those of the body picture.
+Figure DragonHead(int pose, double dip) {
+  Figure f;
+  auto P = [&](double x, double y, double d) { return DragonPoint(x, y + dip, d); };
+  auto Fixed = DragonPoint;
+  const double open = pose == 0 ? 0 : pose == 1 ? 9 : 18;
+
+  // Neck first, so the head's parts draw their lines over it.
+  f.BeginPart();
+  f.Limb(P(168, 30, -18), Fixed(206, 28, -8), 20, 19, pal::kDragonRed);
+  f.Limb(Fixed(206, 28, -8), Fixed(250, 30, -2), 19, 20, pal::kDragonRed);
+  f.EndPart();
+  f.BeginPart();
+  f.Limb(P(172, 40, -6), Fixed(206, 36, 4), 9, 10, pal::kDragonBelly);
+  f.Limb(Fixed(206, 36, 4), Fixed(250, 38, 10), 10, 10, pal::kDragonBelly);
+  f.EndPart();
+
+  // Horns sweeping back, frills at the cheeks.
+  for (int s = -1; s <= 1; s += 2) {
+    f.Cone(P(140 + s * 30, -6, -8), P(140 + s * 62, -62, -36), 11, 1.5, pal::kHorn);
+    f.Cone(P(140 + s * 40, 40, -2), P(140 + s * 76, 50, -16), 8, 0.8, pal::kHorn);
+    f.Cone(P(140 + s * 44, 18, -6), P(140 + s * 76, 8, -22), 7, 0.8, pal::kHorn);
+  }
+  // Skull, heavy brows, burning eyes with slit pupils.
+  f.Ellipsoid(P(140, 18, 0), {46, 40, 34}, pal::kDragonRed);
+  for (int s = -1; s <= 1; s += 2) {
+    double x = 140 + s * 23;
+    f.SetFlat(f.Ellipsoid(P(x, 25, 31), {10, 4, 6.5}, pal::kSpark));
+    f.AddDecal({P(x, 25, 37), {0, 1, 0}, {"kk", "kk", "kk", "kk", "kk", "kk"}, "k", {pal::kEye}});
+    // Brows slanting down toward the middle: a glare.
+    f.Ellipsoid(P(x - s * 1, 14, 28), {19, 8, 7}, pal::kDragonRed, Mat3::RotY(-s * 0.42));
+  }
+  // Lower jaw, dropping as the mouth opens, with the mouth's glow behind.
+  if (open > 0) {
+    f.SetFlat(f.Ellipsoid(P(140, 70 + open * 0.4, 28), {23, 10, 8 + open * 0.5}, kMouth));
+    for (int k = -2; k <= 2; ++k)
+      if (k != 0)
+        f.Cone(P(140 + k * 9, 78 + open, 38), P(140 + k * 9, 70 + open * 0.6, 40), 2.8, 0.3, pal::kHorn);
+  }
+  f.Ellipsoid(P(140, 76 + open, 26), {28, 28, 10}, pal::kDragonRed);
+  f.Ellipsoid(P(140, 79 + open, 32), {17, 16, 5}, pal::kDragonBelly);
+  // Snout with nostrils and a row of fangs.
+  f.Ellipsoid(P(140, 52, 34), {30, 38, 17}, pal::kDragonRed);
+  for (int s = -1; s <= 1; s += 2) {
+    f.SetFlat(f.Sphere(P(140 + s * 12, 44, 52), 3.2, kNostril));
+    f.Cone(P(140 + s * 22, 64, 40), P(140 + s * 22, 75, 42), 3.0, 0.3, pal::kHorn);
+    f.Cone(P(140 + s * 10, 67, 46), P(140 + s * 10, 75, 47), 2.3, 0.3, pal::kHorn);
+  }
+  return f;
+}
+
+}  // namespace
+
+bool WriteDragonHead(const std::string& outDir) {
+  Sheet sheet(3, 1, kCellW, kCellH, pal::kKeyMagenta);
+  for (int col = 0; col < 3; ++col) {
+    // Column 2 is shown 10 pixels lower than the others.
+    const double shown = col == 2 ? 10 : 0;
+    View v = DragonView();
+    v.anchorX = -50;
+    v.anchorY = 146 - shown;
+    Sprite s = RenderFigure(DragonHead(col, shown), kCellW, kCellH, v);
+    s.Outline(pal::kInk);
+    sheet.Put(col, 0, s);
+  }
+  return sheet.Write(outDir + "bmp/boss01/dragon_head.bmp");
+}
+
+}  // namespace art
