@@ -184,6 +184,15 @@ void CopyRows(Surface& dst, int x, int y, const Surface& src, const Rect& r, boo
   }
 }
 
+// One row of a fill, eight pixels per store (the compiler leaves a plain
+// fill of 16-bit values unvectorised).
+void FillRow(uint16_t* row, int count, uint16_t colour) {
+  const PixelVector colours = PixelVector{} + colour;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) std::memcpy(row + i, &colours, sizeof colours);
+  for (; i < count; ++i) row[i] = colour;
+}
+
 bool Overlaps(int x, int y, const Rect& r) {
   return x < r.right && r.left < x + r.Width() && y < r.bottom && r.top < y + r.Height();
 }
@@ -245,9 +254,7 @@ BlitResult Blit(Surface& dst, int x, int y, const Surface& src, const Rect& srcR
 BlitResult Fill(Surface& dst, const Rect& rect, uint16_t colour) {
   if (dst.lost) return BlitResult::Lost;
   if (!RectInside(rect.left, rect.top, rect.right, rect.bottom, dst)) return BlitResult::Refused;
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    std::fill_n(RowOf(dst, y) + rect.left, rect.Width(), colour);
-  }
+  for (int y = rect.top; y < rect.bottom; ++y) FillRow(RowOf(dst, y) + rect.left, rect.Width(), colour);
   ++dst.version;
   return BlitResult::Ok;
 }
