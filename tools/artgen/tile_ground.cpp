@@ -1,0 +1,306 @@
+// Walkable ground: grass and its variants, flowers, earth, stone and castle
+// floors, the carpet and wooden bridges.
+#include <cmath>
+
+#include "tile_paint.h"
+#include "tile_palette.h"
+#include "tile_shape.h"
+
+namespace art::tile {
+namespace {
+
+using map::Ground;
+using map::TileKey;
+
+void Fill(Canvas& tile, Rgb c) { tile.FillRect(0, 0, 8, 8, c); }
+
+// Grass: short blades drawn as a light tip over a dark root.
+const char* const kGrass[8][8] = {
+    {"........", "......l.", ".l....d.", ".d......", "........", "...l....", "...d....", "........"},
+    {"........", "..l.....", "..d..l..", ".....d..", "l.......", "d...l...", "....d...", "........"},
+    {"........", "........", ".l.l....", ".dld....", "..d.....", "......l.", ".....ld.", "........"},
+    {"....l...", "....d...", "........", "l.......", "d....l..", ".....d..", "........", "........"},
+    {"........", "..h.h...", "..lhl.h.", ".dlldhl.", "..ddld..", "...dd...", "........", "........"},
+    {"........", ".w......", "wyw.....", ".w...l..", ".....d..", "..l.....", "..d.w...", "...wyw.."},
+    {"........", "........", "....PP..", "...PQQp.", "...Qppd.", "....dd..", ".l......", ".d......"},
+    {"l.l.....", "dld..l..", ".d..ld..", "....d...", "......l.", "..l..ld.", ".ld...d.", "..d....."},
+};
+
+void PaintGrass(Canvas& tile, int variant) {
+  Fill(tile, pal::kGrass);
+  Stamp(tile, kGrass[variant % 8],
+        {{'l', pal::kGrassLight}, {'h', pal::kGrassHigh}, {'d', pal::kGrassDark},
+         {'w', pal::kPetalWhite}, {'y', pal::kFlowerCentre}, {'P', pal::kStoneHigh},
+         {'Q', pal::kStoneLight}, {'p', pal::kStone}});
+}
+
+// Meadow: grass with small flowers of one colour pair per variant.
+const char* const kMeadow[4][8] = {
+    {"........", ".a......", "aca...l.", ".a....d.", "....b...", "...bcb..", "....b...", "........"},
+    {"......a.", ".....aca", "..l...a.", "..d.....", ".b......", "bcb..l..", ".b...d..", "........"},
+    {"........", "..a..l..", ".aca.d..", "..a.....", "......b.", ".....bcb", "..l...b.", "..d....."},
+    {"...a....", "..aca...", "...a..b.", ".....bcb", ".l....b.", ".d......", "....l...", "....d..."},
+};
+const Rgb kMeadowPetals[4][2] = {
+    {pal::kPetalWhite, pal::kPetalYellow},
+    {pal::kPetalPink, pal::kPetalWhite},
+    {pal::kPetalYellow, pal::kPetalBlue},
+    {pal::kPetalRed, pal::kPetalWhite},
+};
+
+void PaintMeadow(Canvas& tile, int variant) {
+  Fill(tile, pal::kGrass);
+  const Rgb* petals = kMeadowPetals[variant % 4];
+  Stamp(tile, kMeadow[variant % 4],
+        {{'l', pal::kGrassLight}, {'d', pal::kGrassDark}, {'a', petals[0]}, {'b', petals[1]},
+         {'c', pal::kFlowerCentre}});
+}
+
+const char* const kTallGrass[3][8] = {
+    {"l...l...", "hl.lh.l.", "dlldl.hl", "ddldd.ld", "l..dl.dd", "hl.ldl..", "dhldld.l", "dddd.dld"},
+    {"..l...l.", ".lhl.lh.", ".dld.ldl", "l.d.lddd", "hl..dl..", "dhl.ldl.", "ddl.dhl.", ".dd.ddd."},
+    {"l....l..", "hl..lhl.", "dl.ldld.", "dd.lddl.", "..lhl.dl", ".ldldl.d", ".dd.dd..", "..d....."},
+};
+
+void PaintTallGrass(Canvas& tile, int variant) {
+  Fill(tile, pal::kGrassDark);
+  Stamp(tile, kTallGrass[variant % 3],
+        {{'l', pal::kGrassLight}, {'h', pal::kGrassHigh}, {'d', pal::kGrassShadow}});
+}
+
+const char* const kForestFloor[5][8] = {
+    {"........", ".d......", "......l.", "...d....", "........", ".l....d.", "........", "....d..."},
+    {"..l.....", "......d.", "........", ".d..l...", "........", "......d.", "..d.....", "........"},
+    {"........", "...d....", ".l....l.", "........", "....d...", "........", ".d....l.", "........"},
+    {"........", "..bb....", ".bBBb...", "..bb..d.", "........", "....l...", ".d......", "........"},
+    {"........", "..rrr...", ".rwrrr..", ".rrrwr..", "..sss...", "...s....", "......d.", "........"},
+};
+
+void PaintForestFloor(Canvas& tile, int variant) {
+  Fill(tile, pal::kForestFloor);
+  Stamp(tile, kForestFloor[variant % 5],
+        {{'l', pal::kForestFloorLight}, {'d', pal::kForestFloorDark}, {'b', pal::kBarkDark},
+         {'B', pal::kBark}, {'r', pal::kPetalRed}, {'w', pal::kPetalWhite}, {'s', pal::kSand}});
+}
+
+// Flower beds: round blooms on leaves, in patches of one colour.
+void PaintFlowerBed(Canvas& tile, int variant) {
+  static const char* const kBed[2][8] = {
+      {".PP..l..", "PcPPlLl.", "PPPs.l..", ".ss..PP.", ".l..PcPP", "lLl.PPPs", ".l...ss.", "........"},
+      {"..l..PP.", ".lLlPcPP", "..l.PPPs", ".PP..ss.", "PcPP..l.", "PPPs.lLl", ".ss...l.", "........"},
+  };
+  static const Rgb kPetals[4][2] = {{pal::kPetalRed, pal::kPetalShade},
+                                    {pal::kPetalYellow, Rgb{216, 160, 40}},
+                                    {pal::kPetalBlue, Rgb{64, 88, 192}},
+                                    {pal::kPetalPink, Rgb{200, 96, 160}}};
+  Fill(tile, pal::kLeafDark);
+  const Rgb* petal = kPetals[(variant / 2) % 4];
+  const Rgb centre = petal[0] == pal::kPetalYellow ? pal::kPetalWhite : pal::kFlowerCentre;
+  Stamp(tile, kBed[variant & 1],
+        {{'P', petal[0]}, {'s', petal[1]}, {'c', centre}, {'l', pal::kLeaf}, {'L', pal::kLeafLight}});
+}
+
+// Earth and sand share their look: a fill with specks, and edges where the
+// ground beside them reaches in.
+struct Overlay {
+  Rgb dark, base, light;
+};
+const Overlay kDirt{pal::kDirtDark, pal::kDirt, pal::kDirtLight};
+const Overlay kSandOverlay{pal::kSandDark, pal::kSand, pal::kSandLight};
+
+const char* const kSpecks[5][8] = {
+    {"........", ".l......", "......d.", "........", "...d....", "........", ".....l..", "........"},
+    {"........", "....d...", ".d......", "......l.", "........", "..l.....", ".....d..", "........"},
+    {"......l.", "........", "..d.....", "........", ".....d..", ".l......", "........", "........"},
+    {"........", "..ll....", ".lbbd...", "..dd....", "......l.", ".....ld.", "........", "........"},
+    {"........", "......d.", ".ll.....", "lbbd....", ".dd..ll.", "....lbd.", ".....d..", "........"},
+};
+
+void PaintOverlay(const TileKey& key, const Overlay& look, Canvas& tile) {
+  Canvas under(8, 8);
+  if (key.mask != map::kAllSides) PaintGroundBase(static_cast<Ground>(key.under), under);
+  Fill(tile, look.base);
+  Stamp(tile, kSpecks[key.variant % 5], {{'l', look.light}, {'d', look.dark}, {'b', look.dark}});
+  if (key.mask == map::kAllSides) return;
+  const EdgeStyle style{3.0f, 1.0f, 0.6f};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      // A ragged border: some pixels of the ground beside reach one step in.
+      const float ragged = (Hash(x, y, 5) % 3 == 0) ? 0.7f : 0.0f;
+      const float d = EdgeDistance(key.mask, x, y, style) - ragged;
+      if (d < 1.2f)
+        tile.Set(x, y, under.Get(x, y));
+      else if (d < 2.2f)
+        tile.Set(x, y, look.dark);
+    }
+}
+
+// Cobbles: rounded stones four pixels square, each row offset by half a
+// stone. `missing` leaves out some stones whole inside the tile (rubble);
+// `moss` grows moss in some joints.
+void PaintCobble(Canvas& tile, int variant, bool missing, bool moss) {
+  static const Rgb kTones[3] = {pal::kPave, pal::Mix(pal::kPave, pal::kPaveLight, 40),
+                                pal::Mix(pal::kPave, pal::kPaveDark, 30)};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const int shift = (y / 4) % 2 ? 2 : 0;
+      const int u = (x + shift) % 4, v = y % 4;
+      const int stone = (x + shift) / 4 + (y / 4) * 3;  // stones 1 and 4 lie inside the tile
+      const bool joint = u == 3 || v == 3 || (u == 0 && v == 0);
+      Rgb c = kTones[Hash(stone, variant, 9) % 3];
+      if (v == 0 || u == 0) c = pal::kPaveLight;
+      else if (v == 2 || u == 2) c = pal::Mix(c, pal::kPaveDark, 50);
+      if (joint) c = pal::kPaveMortar;
+      if (missing && (stone == 1 || stone == 4) && (variant + stone) % 3 != 0)
+        c = joint ? pal::kDirtDark : ((u + v) % 2 ? pal::kDirt : pal::kGrassDark);
+      if (moss && joint && Hash(x, y, variant) % 3 == 0) c = pal::kMoss;
+      tile.Set(x, y, c);
+    }
+}
+
+// Flagstones: one square slab per tile, in a few shades.
+void PaintFlagstone(Canvas& tile, int variant) {
+  static const Rgb kTones[3] = {pal::kPave, pal::Mix(pal::kPave, pal::kPaveLight, 35),
+                                pal::Mix(pal::kPave, pal::kPaveDark, 25)};
+  const Rgb base = kTones[variant % 3];
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      Rgb c = base;
+      if (x == 7 || y == 7) c = pal::kPaveMortar;
+      else if (x == 0 || y == 0) c = pal::Mix(base, pal::kPaveLight, 60);
+      else if (x == 6 || y == 6) c = pal::Mix(base, pal::kPaveDark, 60);
+      tile.Set(x, y, c);
+    }
+  if (variant == 3) {  // a chipped corner
+    tile.Set(5, 5, pal::kPaveMortar);
+    tile.Set(4, 5, pal::kPaveDark);
+    tile.Set(5, 4, pal::kPaveDark);
+  }
+}
+
+// Castle floor: polished slabs of 2 x 2 tiles, light and dark in a checker.
+void PaintCastleFloor(Canvas& tile, int variant) {
+  const int qx = variant & 1, qy = (variant >> 1) & 1;
+  const bool dark = (variant >> 2) & 1, cracked = (variant >> 3) & 1;
+  const Rgb base = dark ? pal::kSlate : pal::kMarble;
+  const Rgb high = dark ? pal::kSlateHigh : pal::kMarbleHigh;
+  const Rgb shade = dark ? pal::kSlateShade : pal::kMarbleShade;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const int X = qx * 8 + x, Y = qy * 8 + y;
+      Rgb c = base;
+      if (X == 15 || Y == 15) c = pal::kMortar;
+      else if (X == 0 || Y == 0) c = high;
+      else if (X == 14 || Y == 14) c = shade;
+      else if (!dark && (X + 2 * Y) % 13 == 0) c = pal::kMarbleShade;  // faint veins
+      else if (dark && (X == 2 || Y == 2) && X < 5 && Y < 5) c = high;  // sheen
+      tile.Set(x, y, c);
+    }
+  if (cracked) {
+    static const char* const kCrack[8] = {"........", "..s.....", "...s....", "...ss...",
+                                          ".....s..", ".....s..", "......s.", "........"};
+    Stamp(tile, kCrack, {{'s', pal::kMortar}});
+  }
+}
+
+void PaintCarpet(const TileKey& key, Canvas& tile) {
+  static const char* const kPattern[8] = {"........", "........", "...d....", "..dld...",
+                                          "...d....", "........", "........", "........"};
+  Fill(tile, pal::kCarpet);
+  Stamp(tile, kPattern, {{'l', pal::kCarpetLight}, {'d', pal::kCarpetDark}});
+  if (key.mask == map::kAllSides) return;
+  Canvas under(8, 8);
+  PaintGroundBase(static_cast<Ground>(key.under), under);
+  const EdgeStyle style{1.0f, 1.0f, 0.0f};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const float d = EdgeDistance(key.mask, x, y, style);
+      if (d < 1.0f) tile.Set(x, y, under.Get(x, y));
+      else if (d < 2.0f) tile.Set(x, y, pal::kGold);
+      else if (d < 3.0f) tile.Set(x, y, pal::kCarpetDark);
+    }
+}
+
+// Bridges: boards across the walkway, with a rail along each side that
+// borders water. Variant 0 runs east-west, 1 north-south.
+void PaintBridge(const TileKey& key, Canvas& tile) {
+  const bool northSouth = key.variant & 1;
+  // Work in walkway coordinates: `a` along the walkway, `b` across it.
+  const bool railLow = northSouth ? !(key.mask & map::kW) : !(key.mask & map::kN);
+  const bool railHigh = northSouth ? !(key.mask & map::kE) : !(key.mask & map::kS);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const int a = northSouth ? y : x, b = northSouth ? x : y;
+      Rgb c = (a / 4) % 2 ? pal::kWood : pal::Mix(pal::kWood, pal::kWoodLight, 40);
+      if (a % 4 == 3) c = pal::kWoodDark;
+      else if (a % 4 == 0 && (b == 2 || b == 5)) c = pal::kWoodLight;  // nail heads
+      if (railLow && b <= 1) c = b == 0 ? pal::kWoodDark : pal::kWoodLight;
+      if (railHigh && b >= 6) c = b == 7 ? pal::kWoodDark : pal::kWood;
+      tile.Set(x, y, c);
+    }
+}
+
+void AddShade(Canvas& tile) {
+  static const int kDepth[3] = {45, 30, 15};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 8; ++x)
+      tile.Set(x, y, pal::Mix(tile.Get(x, y), Rgb{24, 48, 56}, kDepth[y]));
+}
+
+void PaintGroundVariant(Ground g, const TileKey& key, Canvas& tile) {
+  switch (g) {
+    case Ground::Grass: PaintGrass(tile, key.variant); break;
+    case Ground::Meadow: PaintMeadow(tile, key.variant); break;
+    case Ground::TallGrass: PaintTallGrass(tile, key.variant); break;
+    case Ground::ForestFloor: PaintForestFloor(tile, key.variant); break;
+    case Ground::FlowerBed: PaintFlowerBed(tile, key.variant); break;
+    case Ground::Path: PaintOverlay(key, kDirt, tile); break;
+    case Ground::Sand: PaintOverlay(key, kSandOverlay, tile); break;
+    case Ground::Cobble: PaintCobble(tile, key.variant, false, key.variant >= 4); break;
+    case Ground::Rubble: PaintCobble(tile, key.variant, true, key.variant == 1); break;
+    case Ground::Flagstone: PaintFlagstone(tile, key.variant); break;
+    case Ground::CastleFloor: PaintCastleFloor(tile, key.variant); break;
+    case Ground::Carpet: PaintCarpet(key, tile); break;
+    case Ground::Bridge: PaintBridge(key, tile); break;
+    case Ground::Count: break;
+  }
+}
+
+}  // namespace
+
+}  // namespace art::tile
+
+namespace art::map {
+
+VariantSet GroundVariants(Ground ground) {
+  switch (ground) {
+    case Ground::Grass: return {8, 4};
+    case Ground::Meadow: return {4, 4};
+    case Ground::TallGrass: return {3, 3};
+    case Ground::ForestFloor: return {5, 3, 8};
+    case Ground::Path:
+    case Ground::Sand: return {5, 3, 15};
+    case Ground::Cobble: return {6, 4, 6};
+    case Ground::Rubble: return {4, 4};
+    case Ground::Flagstone: return {4, 3, 5};
+    default: return {1, 1};
+  }
+}
+
+}  // namespace art::map
+
+namespace art::tile {
+
+void PaintGround(const map::TileKey& key, Canvas& tile) {
+  PaintGroundVariant(static_cast<map::Ground>(key.kind), key, tile);
+  if (key.shade) AddShade(tile);
+}
+
+void PaintGroundBase(map::Ground ground, Canvas& tile) {
+  map::TileKey key;
+  key.kind = static_cast<uint8_t>(ground);
+  key.mask = map::kAllSides;
+  PaintGroundVariant(ground, key, tile);
+}
+
+}  // namespace art::tile
