@@ -1,5 +1,6 @@
 // The knight's charge: a spearhead of light that runs ahead of it as it
-// flies, from its centre to just past the point where it strikes. 8 x 2
+// flies, from its centre to just past the point where it strikes, with a
+// shock wave bowing out at that point. 8 x 2
 // cells of 56: one column per launch facing, two flickering frames.
 #include <cmath>
 
@@ -23,7 +24,8 @@ Sprite ChargeCell(Heading h, int step) {
   double nx = -uy, ny = ux;                 // across it
   // The member's centre sits on the cell edge (or corner) behind.
   double ox = kCell / 2.0 - h.dx * kCell / 2.0, oy = kCell / 2.0 - h.dy * kCell / 2.0;
-  double reach = h.dx && h.dy ? 74 : 53;
+  // The knight strikes 52 pixels ahead of its centre on each axis.
+  double strike = h.dx && h.dy ? 52 * std::sqrt(2.0) : 52;
   auto at = [&](double along, double across) {
     return Pt{ox + ux * along + nx * across, oy + uy * along + ny * across};
   };
@@ -32,7 +34,7 @@ Sprite ChargeCell(Heading h, int step) {
   // Shock-wave chevrons bowing forward near the tip.
   Mask waves(kCell, kCell);
   for (int k = 0; k < 2; ++k) {
-    double d = reach - 14 - k * 12 - flicker * 5;
+    double d = strike + 1 - k * 13 - flicker * 3;
     double half = 9 + k * 4;
     std::vector<Pt> bow;
     for (int i = 0; i <= 8; ++i) {
@@ -44,7 +46,7 @@ Sprite ChargeCell(Heading h, int step) {
   }
   // The spearhead: wide where it leaves the knight, to a point ahead.
   Mask blade(kCell, kCell), core(kCell, kCell);
-  double tip = reach - flicker * 2;
+  double tip = strike + 3 - flicker;
   AddPolygon(blade, {at(12, -7.5 - flicker), at(tip, 0), at(12, 7.5 + flicker), at(20, 0)});
   AddPolygon(core, {at(16, -3), at(tip - 5, 0), at(16, 3), at(22, 0)});
   // Streaks alongside.

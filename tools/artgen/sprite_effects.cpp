@@ -1,6 +1,7 @@
 // Small pictures on the black key: the two heart items, the arrows in four
 // directions, and the flash of a striker's blow (one picture per axis, the
 // same both ways, so it reads for up and down or for left and right alike).
+#include <algorithm>
 #include <cmath>
 
 #include "figure_math.h"
@@ -89,10 +90,14 @@ Sprite StrikeFlash() {
   }
   s.Fill(bits, {255, 240, 160});
   s.Outline(fire.line);
-  // Exactly symmetric, so it reads the same from either side.
-  Sprite both = s;
-  both.Over(s.MirroredY());
-  both.Over(s.MirroredX());
+  // Exactly symmetric, so it reads the same from either side: every
+  // quadrant repeats the top-left one.
+  Sprite both(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int qx = std::min(x, w - 1 - x), qy = std::min(y, h - 1 - y);
+      if (s.On(qx, qy)) both.Set(x, y, s.At(qx, qy));
+    }
   return both;
 }
 

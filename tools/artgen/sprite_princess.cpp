@@ -170,20 +170,27 @@ Figure BuildPrincess(const Pose& p) {
 }
 
 // The arc her sceptre leaves in the follow-through: a crescent on her
-// right-hand side, from ahead of her round to her side and past it.
+// right-hand side, from ahead of her round to her side and past it. It runs
+// through the points 36 pixels out along each axis, where the swing catches
+// (a rounded square about her centre).
 void AddSwingArc(Sprite& s, Heading h, double reach) {
   double fa = std::atan2(h.dy, h.dx);
   double a0 = fa - 0.15, a1 = fa + kPi / 2 + 0.55;
-  const double cx = kAnchorX, cy = kAnchorY - 20;
+  const double cx = kCell / 2.0, cy = kCell / 2.0;
+  auto squareish = [](double a) {
+    double c = std::pow(std::fabs(std::cos(a)), 6), d = std::pow(std::fabs(std::sin(a)), 6);
+    return 1.0 / std::pow(c + d, 1.0 / 6);
+  };
   std::vector<Pt> outer, inner;
-  const int steps = 40;
+  const int steps = 48;
   for (int i = 0; i <= steps; ++i) {
     double t = static_cast<double>(i) / steps;
     double a = a0 + (a1 - a0) * t;
-    double w = 7.5 * std::sin(kPi * std::pow(t, 0.7));  // widest past the middle
-    double ro = reach + w * 0.35, ri = reach - w * 0.65;
-    outer.push_back({cx + ro * std::cos(a), cy + ro * std::sin(a) * 0.8});
-    inner.push_back({cx + ri * std::cos(a), cy + ri * std::sin(a) * 0.8});
+    double w = 7.5 * std::sin(kPi * std::pow(t, 1.6));  // widest past the middle
+    double k = squareish(a);
+    double ro = (reach + w * 0.4) * k, ri = (reach - w * 0.6) * k;
+    outer.push_back({cx + ro * std::cos(a), cy + ro * std::sin(a)});
+    inner.push_back({cx + ri * std::cos(a), cy + ri * std::sin(a)});
   }
   std::vector<Pt> poly = outer;
   poly.insert(poly.end(), inner.rbegin(), inner.rend());
