@@ -81,15 +81,19 @@ void BuildRuns(const Surface& s) {
   s.runsPay = (s.runs.size() / 2) * 32 <= s.pixels.size();
 }
 
-// Whether this keyed copy should go by the run table (building it now when
-// the same pixels are being copied for the second time).
-bool UseRuns(const Surface& src) {
+// Whether this keyed copy should go by the run table, building the table
+// when these pixels have been copied from often enough to repay the scan.
+bool UseRuns(const Surface& src, const Rect& r) {
   if (src.lockCount > 0) return false;  // a writer may still be at work
   if (src.runVersion == src.version) return src.runsPay;
-  if (src.seenVersion != src.version) {
-    src.seenVersion = src.version;
-    return false;
+  if (src.countedVersion != src.version) {
+    src.countedVersion = src.version;
+    src.keyedCopies = 0;
+    src.copiedPixels = 0;
   }
+  ++src.keyedCopies;
+  src.copiedPixels += static_cast<uint64_t>(r.Width()) * static_cast<uint64_t>(r.Height());
+  if (src.keyedCopies < 2 || src.copiedPixels < src.pixels.size()) return false;
   BuildRuns(src);
   return src.runsPay;
 }
@@ -175,7 +179,7 @@ void CopyRows(Surface& dst, int x, int y, const Surface& src, const Rect& r, boo
     }
     return;
   }
-  if (UseRuns(src)) {
+  if (UseRuns(src, r)) {
     CopyRuns(dst, x, y, src, r);
     return;
   }

@@ -36,13 +36,16 @@ struct Surface {
 
   // Opaque runs per row for keyed copies from this surface (start and end
   // column pairs; row y owns pairs rowRuns[y] .. rowRuns[y + 1] - 1), valid
-  // while runVersion equals version. Built on the second keyed copy made at
-  // one version, so a picture rewritten before every copy never pays for it.
+  // while runVersion equals version. Built once the keyed copies made from
+  // one version number two or more and have covered the surface's area, so
+  // a picture rewritten before every copy never pays for the table.
   mutable std::vector<uint16_t> runs;
   mutable std::vector<uint32_t> rowRuns;
   mutable uint64_t runVersion = ~uint64_t{0};
-  mutable uint64_t seenVersion = ~uint64_t{0};
-  mutable bool runsPay = false;  // runs long enough to beat the blend
+  mutable uint64_t countedVersion = ~uint64_t{0};
+  mutable uint32_t keyedCopies = 0;   // at countedVersion
+  mutable uint64_t copiedPixels = 0;  // at countedVersion
+  mutable bool runsPay = false;       // runs long enough to beat the blend
 };
 
 enum class BlitResult { Ok, Refused, Lost };

@@ -81,9 +81,14 @@ TEST(Surface, KeyedCopiesFollowEveryChangeOfTheSource) {
   int pitch = 0;
   uint16_t* p = platform::Lock(*src, pitch);
   for (int i = 0; i < 128 * 16; ++i) p[i] = (i / 40) % 2 ? 0 : static_cast<uint16_t>(random() | 1);
+  // Row 7: runs of 1 to 11 pixels, one key pixel apart.
+  for (int length = 1, x = 0; length <= 11; x += length + 1, ++length) {
+    for (int i = 0; i < length + 1; ++i) p[7 * 128 + x + i] = i < length ? 0x0505 : 0;
+  }
   platform::Unlock(*src);
   platform::SetSourceKey(*src, 0);
-  const Rect rects[] = {{0, 0, 128, 16}, {5, 2, 97, 14}, {39, 0, 41, 16}, {100, 3, 128, 4}};
+  const Rect rects[] = {{0, 0, 128, 16}, {5, 2, 97, 14}, {39, 0, 41, 16}, {100, 3, 128, 4},
+                        {4, 7, 60, 8},   {9, 6, 10, 9}};
   auto copyAndCompare = [&](const char* step) {
     for (int pass = 0; pass < 3; ++pass) {
       for (const Rect& r : rects) {
