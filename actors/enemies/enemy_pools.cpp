@@ -14,13 +14,18 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < kEnemyPoolSize; }
 
 // The striker and the chaser clear the same behaviour fields; the shock
 // fields keep their values.
-void ClearStrikerBehaviour(StrikerRecord& e) {
+void SpawnWalker(StrikerRecord (&pool)[kEnemyPoolSize], int slot, float worldX, float worldY) {
+  if (!ValidSlot(slot)) return;
+  StrikerRecord& e = pool[slot];
   e.moveCode = e.choice = e.frame = e.facing = e.act = e.cycleStarted = e.roll = 0;
   e.animTimer = e.wanderTimer = e.dyingTimer = e.vx = e.vy = 0.0f;
   for (int t = 0; t < 4; ++t) {
     e.inRange[t] = 0;
     e.dist[t] = 0.0f;
   }
+  e.x = worldX;
+  e.y = worldY;
+  e.state = kEnemyNormal;
 }
 
 template <class Enemy>
@@ -34,23 +39,8 @@ int AnyTouches(const Enemy (&pool)[kEnemyPoolSize], float x, float y, int m) {
 
 }  // namespace
 
-void SpawnStriker(int slot, float worldX, float worldY) {
-  if (!ValidSlot(slot)) return;
-  StrikerRecord& e = Strikers[slot];
-  ClearStrikerBehaviour(e);
-  e.x = worldX;
-  e.y = worldY;
-  e.state = kEnemyNormal;
-}
-
-void SpawnChaser(int slot, float worldX, float worldY) {
-  if (!ValidSlot(slot)) return;
-  ChaserRecord& e = Chasers[slot];
-  ClearStrikerBehaviour(e);
-  e.x = worldX;
-  e.y = worldY;
-  e.state = kEnemyNormal;
-}
+void SpawnStriker(int slot, float worldX, float worldY) { SpawnWalker(Strikers, slot, worldX, worldY); }
+void SpawnChaser(int slot, float worldX, float worldY) { SpawnWalker(Chasers, slot, worldX, worldY); }
 
 void SpawnArcher(int slot, float worldX, float worldY) {
   if (!ValidSlot(slot)) return;
