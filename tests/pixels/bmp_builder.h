@@ -8,7 +8,7 @@
 
 namespace bmptest {
 
-struct BmpSpec {
+struct BmpRecipe {
   int width = 1;
   int height = 1;
   int bits = 24;
@@ -32,52 +32,52 @@ inline void Put32(std::vector<uint8_t>& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 
-inline std::vector<uint8_t> BuildBmp(const BmpSpec& spec) {
-  const uint32_t headerSize = spec.coreHeader ? 12 : 40;
-  const uint32_t maskBytes = spec.compression == 3 ? 12 : 0;
-  const uint32_t entrySize = spec.coreHeader ? 3 : 4;
-  const uint32_t paletteBytes = static_cast<uint32_t>(spec.palette.size()) * entrySize;
+inline std::vector<uint8_t> BuildBmp(const BmpRecipe& recipe) {
+  const uint32_t headerSize = recipe.coreHeader ? 12 : 40;
+  const uint32_t maskBytes = recipe.compression == 3 ? 12 : 0;
+  const uint32_t entrySize = recipe.coreHeader ? 3 : 4;
+  const uint32_t paletteBytes = static_cast<uint32_t>(recipe.palette.size()) * entrySize;
   const uint32_t offset = 14 + headerSize + maskBytes + paletteBytes;
-  const uint32_t stride = (static_cast<uint32_t>(spec.width) * spec.bits + 31) / 32 * 4;
+  const uint32_t stride = (static_cast<uint32_t>(recipe.width) * recipe.bits + 31) / 32 * 4;
   std::vector<uint8_t> out;
   out.push_back('B');
   out.push_back('M');
-  Put32(out, offset + stride * spec.height);
+  Put32(out, offset + stride * recipe.height);
   Put32(out, 0);
   Put32(out, offset);
   Put32(out, headerSize);
-  if (spec.coreHeader) {
-    Put16(out, spec.width);
-    Put16(out, spec.height);
+  if (recipe.coreHeader) {
+    Put16(out, recipe.width);
+    Put16(out, recipe.height);
     Put16(out, 1);
-    Put16(out, spec.bits);
+    Put16(out, recipe.bits);
   } else {
-    Put32(out, static_cast<uint32_t>(spec.width));
-    Put32(out, static_cast<uint32_t>(spec.topDown ? -spec.height : spec.height));
+    Put32(out, static_cast<uint32_t>(recipe.width));
+    Put32(out, static_cast<uint32_t>(recipe.topDown ? -recipe.height : recipe.height));
     Put16(out, 1);
-    Put16(out, spec.bits);
-    Put32(out, spec.compression);
-    Put32(out, stride * spec.height);
+    Put16(out, recipe.bits);
+    Put32(out, recipe.compression);
+    Put32(out, stride * recipe.height);
     Put32(out, 2835);
     Put32(out, 2835);
-    Put32(out, static_cast<uint32_t>(spec.palette.size()));
+    Put32(out, static_cast<uint32_t>(recipe.palette.size()));
     Put32(out, 0);
   }
-  if (spec.compression == 3) {
-    for (uint32_t mask : spec.masks) Put32(out, mask);
+  if (recipe.compression == 3) {
+    for (uint32_t mask : recipe.masks) Put32(out, mask);
   }
-  for (uint32_t colour : spec.palette) {
+  for (uint32_t colour : recipe.palette) {
     out.push_back(static_cast<uint8_t>(colour));
     out.push_back(static_cast<uint8_t>(colour >> 8));
     out.push_back(static_cast<uint8_t>(colour >> 16));
-    if (!spec.coreHeader) out.push_back(0);
+    if (!recipe.coreHeader) out.push_back(0);
   }
-  for (int fileRow = 0; fileRow < spec.height; ++fileRow) {
-    const int y = spec.topDown ? fileRow : spec.height - 1 - fileRow;
+  for (int fileRow = 0; fileRow < recipe.height; ++fileRow) {
+    const int y = recipe.topDown ? fileRow : recipe.height - 1 - fileRow;
     std::vector<uint8_t> row(stride, 0);
-    for (int x = 0; x < spec.width; ++x) {
-      const uint32_t v = spec.pixels.at(static_cast<size_t>(y) * spec.width + x);
-      switch (spec.bits) {
+    for (int x = 0; x < recipe.width; ++x) {
+      const uint32_t v = recipe.pixels.at(static_cast<size_t>(y) * recipe.width + x);
+      switch (recipe.bits) {
         case 1: row[x / 8] |= static_cast<uint8_t>((v & 1) << (7 - x % 8)); break;
         case 4: row[x / 2] |= static_cast<uint8_t>((v & 15) << (x % 2 ? 0 : 4)); break;
         case 8: row[x] = static_cast<uint8_t>(v); break;
@@ -102,11 +102,11 @@ inline std::vector<uint8_t> BuildBmp(const BmpSpec& spec) {
 
 // A 24-bit picture of the given colours (0xRRGGBB, rows top to bottom).
 inline std::vector<uint8_t> Build24(int width, int height, const std::vector<uint32_t>& rgb) {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.pixels = rgb;
-  return BuildBmp(spec);
+  BmpRecipe recipe;
+  recipe.width = width;
+  recipe.height = height;
+  recipe.pixels = rgb;
+  return BuildBmp(recipe);
 }
 
 inline bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using bmptest::BmpSpec;
+using bmptest::BmpRecipe;
 using bmptest::BuildBmp;
 
 // The 3 x 2 picture every format case encodes (odd width: rows are padded).
@@ -26,47 +26,47 @@ bool Decode(const std::vector<uint8_t>& bytes, platform::Image& image) {
   return platform::DecodeBmp(exact.data(), exact.size(), image);
 }
 
-BmpSpec Paletted(int bits) {
-  BmpSpec spec;
-  spec.width = 3;
-  spec.height = 2;
-  spec.bits = bits;
-  spec.palette = kColours;
+BmpRecipe Paletted(int bits) {
+  BmpRecipe recipe;
+  recipe.width = 3;
+  recipe.height = 2;
+  recipe.bits = bits;
+  recipe.palette = kColours;
   if (bits == 1) {
-    spec.palette = {0x000000, 0xFFFFFF};
+    recipe.palette = {0x000000, 0xFFFFFF};
   } else {
-    spec.pixels = {0, 1, 2, 3, 4, 5};
+    recipe.pixels = {0, 1, 2, 3, 4, 5};
   }
-  if (bits == 1) spec.pixels = {1, 0, 1, 0, 1, 1};
-  return spec;
+  if (bits == 1) recipe.pixels = {1, 0, 1, 0, 1, 1};
+  return recipe;
 }
 
-std::vector<uint32_t> ExpectedFor(const BmpSpec& spec) {
-  if (spec.bits == 1) return {0xFFFFFF, 0, 0xFFFFFF, 0, 0xFFFFFF, 0xFFFFFF};
+std::vector<uint32_t> ExpectedFor(const BmpRecipe& recipe) {
+  if (recipe.bits == 1) return {0xFFFFFF, 0, 0xFFFFFF, 0, 0xFFFFFF, 0xFFFFFF};
   return kColours;
 }
 
-BmpSpec Direct(int bits, bool topDown) {
-  BmpSpec spec;
-  spec.width = 3;
-  spec.height = 2;
-  spec.bits = bits;
-  spec.topDown = topDown;
+BmpRecipe Direct(int bits, bool topDown) {
+  BmpRecipe recipe;
+  recipe.width = 3;
+  recipe.height = 2;
+  recipe.bits = bits;
+  recipe.topDown = topDown;
   for (uint32_t c : kColours) {
     const uint32_t r = c >> 16 & 0xFF, g = c >> 8 & 0xFF, b = c & 0xFF;
     if (bits == 16) {
-      spec.pixels.push_back((r >> 3) << 10 | (g >> 3) << 5 | b >> 3);  // 5-5-5
+      recipe.pixels.push_back((r >> 3) << 10 | (g >> 3) << 5 | b >> 3);  // 5-5-5
     } else {
-      spec.pixels.push_back(c);
+      recipe.pixels.push_back(c);
     }
   }
-  return spec;
+  return recipe;
 }
 
 TEST(BmpDecoder, DecodesEveryDepthAndOrientation) {
   struct Case {
     const char* label;
-    BmpSpec spec;
+    BmpRecipe recipe;
     std::vector<uint32_t> expected;
   };
   std::vector<Case> cases;
@@ -75,10 +75,10 @@ TEST(BmpDecoder, DecodesEveryDepthAndOrientation) {
   cases.push_back({"32 plain", Direct(32, false), kColours});
   cases.push_back({"32 top-down", Direct(32, true), kColours});
   for (int bits : {1, 4, 8}) {
-    BmpSpec spec = Paletted(bits);
-    cases.push_back({"paletted", spec, ExpectedFor(spec)});
+    BmpRecipe recipe = Paletted(bits);
+    cases.push_back({"paletted", recipe, ExpectedFor(recipe)});
   }
-  BmpSpec core = Paletted(8);
+  BmpRecipe core = Paletted(8);
   core.coreHeader = true;
   cases.push_back({"core header", core, kColours});
 
@@ -88,7 +88,7 @@ TEST(BmpDecoder, DecodesEveryDepthAndOrientation) {
   widened[5] = 0x848484;
   cases.push_back({"16 plain (5-5-5)", Direct(16, false), widened});
 
-  BmpSpec rgb565;
+  BmpRecipe rgb565;
   rgb565.width = 3;
   rgb565.height = 2;
   rgb565.bits = 16;
@@ -99,7 +99,7 @@ TEST(BmpDecoder, DecodesEveryDepthAndOrientation) {
   rgb565.pixels = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x8410};
   cases.push_back({"16 bit fields (5-6-5)", rgb565, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x848284}});
 
-  BmpSpec bgr32 = Direct(32, false);
+  BmpRecipe bgr32 = Direct(32, false);
   bgr32.compression = 3;
   bgr32.masks[0] = 0x000000FF;
   bgr32.masks[1] = 0x0000FF00;
@@ -110,7 +110,7 @@ TEST(BmpDecoder, DecodesEveryDepthAndOrientation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     platform::Image image;
-    ASSERT_TRUE(Decode(BuildBmp(c.spec), image));
+    ASSERT_TRUE(Decode(BuildBmp(c.recipe), image));
     EXPECT_EQ(image.width, 3);
     EXPECT_EQ(image.height, 2);
     EXPECT_EQ(image.rgb, c.expected);
@@ -118,11 +118,11 @@ TEST(BmpDecoder, DecodesEveryDepthAndOrientation) {
 }
 
 TEST(BmpDecoder, PaletteIndexPastThePaletteIsBlack) {
-  BmpSpec spec = Paletted(8);
-  spec.palette = {0xFFFFFF, 0x123456};
-  spec.pixels = {0, 1, 2, 200, 255, 1};
+  BmpRecipe recipe = Paletted(8);
+  recipe.palette = {0xFFFFFF, 0x123456};
+  recipe.pixels = {0, 1, 2, 200, 255, 1};
   platform::Image image;
-  ASSERT_TRUE(Decode(BuildBmp(spec), image));
+  ASSERT_TRUE(Decode(BuildBmp(recipe), image));
   EXPECT_EQ(image.rgb, (std::vector<uint32_t>{0xFFFFFF, 0x123456, 0, 0, 0, 0x123456}));
 }
 
@@ -205,23 +205,23 @@ TEST(BmpDecoder, RefusesInconsistentHeaders) {
 }
 
 TEST(BmpDecoder, RefusesEveryTruncation) {
-  std::vector<BmpSpec> specs = {Direct(24, false), Direct(32, true), Paletted(4), Paletted(1)};
-  BmpSpec masked = Direct(32, false);
+  std::vector<BmpRecipe> recipes = {Direct(24, false), Direct(32, true), Paletted(4), Paletted(1)};
+  BmpRecipe masked = Direct(32, false);
   masked.compression = 3;
   masked.masks[0] = 0xFF0000;
   masked.masks[1] = 0xFF00;
   masked.masks[2] = 0xFF;
-  specs.push_back(masked);
-  for (const BmpSpec& spec : specs) {
-    const std::vector<uint8_t> bytes = BuildBmp(spec);
-    const size_t stride = (static_cast<size_t>(spec.width) * spec.bits + 31) / 32 * 4;
-    const size_t lastRowPixels = (static_cast<size_t>(spec.width) * spec.bits + 7) / 8;
+  recipes.push_back(masked);
+  for (const BmpRecipe& recipe : recipes) {
+    const std::vector<uint8_t> bytes = BuildBmp(recipe);
+    const size_t stride = (static_cast<size_t>(recipe.width) * recipe.bits + 31) / 32 * 4;
+    const size_t lastRowPixels = (static_cast<size_t>(recipe.width) * recipe.bits + 7) / 8;
     const size_t minimum = bytes.size() - stride + lastRowPixels;
     for (size_t size = 0; size < bytes.size(); ++size) {
       std::vector<uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<long>(size));
       platform::Image image;
       EXPECT_EQ(platform::DecodeBmp(prefix.data(), prefix.size(), image), size >= minimum)
-          << "bits " << spec.bits << " size " << size;
+          << "bits " << recipe.bits << " size " << size;
     }
   }
   platform::Image image;
@@ -231,7 +231,7 @@ TEST(BmpDecoder, RefusesEveryTruncation) {
 TEST(BmpDecoder, SurvivesMutatedFiles) {
   std::vector<std::vector<uint8_t>> seeds = {BuildBmp(Direct(24, false)), BuildBmp(Paletted(8)),
                                              BuildBmp(Paletted(1)), BuildBmp(Direct(16, true))};
-  BmpSpec masked = Direct(32, false);
+  BmpRecipe masked = Direct(32, false);
   masked.compression = 3;
   masked.masks[0] = 0xFF0000;
   masked.masks[1] = 0xFF00;
