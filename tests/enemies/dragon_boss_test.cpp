@@ -25,7 +25,9 @@ TEST_F(EnemyTest, WingFramesCycleAndTheEntranceEndsAfterAboutTwelveSeconds) {
       last = dragonWingName[23];
       digits.push_back(last);
     }
-    if (dragonBoss.done == 0) EXPECT_EQ(player.inputLock, 1u);
+    if (dragonBoss.done == 0) {
+      EXPECT_EQ(player.inputLock, 1u);
+    }
   }
   ASSERT_GE(digits.size(), 8u);
   const std::vector<char> first(digits.begin(), digits.begin() + 8);
