@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figure.h"
+#include "palette.h"
 
 namespace art {
 
@@ -19,6 +20,18 @@ inline View DragonView() {
   View v;
   v.elevation = kDragonElevation;
   return v;
+}
+
+// Small scale marks over the plain (not lit, not shaded) red of the hide.
+inline void AddScales(Sprite& s, const Tone& hide) {
+  for (int y = 1; y < s.Height(); y += 6)
+    for (int x = ((y / 6) % 2) * 4; x < s.Width(); x += 8) {
+      const int dx[3] = {-1, 0, 1}, dy[3] = {-1, 0, -1};
+      bool plain = true;
+      for (int k = 0; k < 3; ++k) plain = plain && s.On(x + dx[k], y + dy[k]) && s.At(x + dx[k], y + dy[k]) == hide.base;
+      if (!plain) continue;
+      for (int k = 0; k < 3; ++k) s.Set(x + dx[k], y + dy[k], hide.shade);
+    }
 }
 
 bool WriteDragonWings(const std::string& outDir);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kCellW = 180, kCellH = 250;
 constexpr Tone kMouth{{255, 160, 90}, {200, 56, 40}, {130, 24, 34}, {70, 10, 20}};
+constexpr Tone kBrow{{200, 60, 56}, {150, 30, 44}, {110, 20, 36}, {60, 8, 22}};
 constexpr Tone kNostril{{60, 20, 30}, {60, 20, 30}, {60, 20, 30}, {40, 10, 20}};
 
 // Head points dip with the head; the neck's far end stays where the body's
@@ -45,10 +46,10 @@ Figure DragonHead(int pose, double dip) {
   f.Ellipsoid(P(140, 18, 0), {46, 40, 34}, pal::kDragonRed);
   for (int s = -1; s <= 1; s += 2) {
     double x = 140 + s * 23;
-    f.SetFlat(f.Ellipsoid(P(x, 25, 31), {10, 4, 6.5}, pal::kSpark));
-    f.AddDecal({P(x, 25, 37), {0, 1, 0}, {"kk", "kk", "kk", "kk", "kk", "kk"}, "k", {pal::kEye}});
-    // Brows slanting down toward the middle: a glare.
-    f.Ellipsoid(P(x - s * 1, 14, 28), {19, 8, 7}, pal::kDragonRed, Mat3::RotY(-s * 0.42));
+    f.SetFlat(f.Ellipsoid(P(x, 26, 31), {11, 4, 7.5}, pal::kSpark));
+    f.AddDecal({P(x, 26, 37), {0, 1, 0}, {"kk", "kk", "kk", "kk", "kk", "kk", "kk"}, "k", {pal::kEye}});
+    // Dark brows slanting down toward the middle: a glare.
+    f.Ellipsoid(P(x - s * 2, 16, 29), {17, 7, 5}, kBrow, Mat3::RotY(-s * 0.5));
   }
   // Lower jaw, dropping as the mouth opens, with the mouth's glow behind.
   if (open > 0) {
@@ -80,6 +81,7 @@ bool WriteDragonHead(const std::string& outDir) {
     v.anchorX = -50;
     v.anchorY = 146 - shown;
     Sprite s = RenderFigure(DragonHead(col, shown), kCellW, kCellH, v);
+    AddScales(s, pal::kDragonRed);
     s.Outline(pal::kInk);
     sheet.Put(col, 0, s);
   }

@@ -169,7 +169,8 @@ Figure DragonBody() {
 }  // namespace
 
 bool WriteDragonWings(const std::string& outDir) {
-  const Sprite body = RenderFigure(DragonBody(), kW, kH, DragonView());
+  Sprite body = RenderFigure(DragonBody(), kW, kH, DragonView());
+  AddScales(body, pal::kDragonRed);
   bool ok = true;
   for (int frame = 0; frame < 3; ++frame) {
     Sprite left = LeftWing(kFlap[frame]);

@@ -14,6 +14,7 @@ Sprite EnemyCell(const EnemyModel& model, const EnemyPose& pose, Heading h) {
   v.yaw = YawFacing(h.dx, h.dy);
   v.anchorX = kAnchorX;
   v.anchorY = kAnchorY;
+  v.scale = model.scale;
   if (pose.act == EnemyAct::WindUp) v.tilt = Mat3::RotX(0.12);
   if (pose.act == EnemyAct::Blow) v.tilt = Mat3::RotX(-0.18);
   if (pose.act == EnemyAct::Follow) v.tilt = Mat3::RotX(-0.26);

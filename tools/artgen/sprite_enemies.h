@@ -30,6 +30,7 @@ struct EnemyModel {
   Figure (*build)(const EnemyPose&);
   double headZ;  // head centre height, for the marks
   uint32_t seed;
+  double scale;  // pixels per figure unit
 };
 
 constexpr int kEnemyCell = 48;

@@ -20,7 +20,7 @@ void LightningRing(Sprite& s, double radius, double jitter, int segments, bool t
   std::vector<Pt> pts;
   for (int i = 0; i < segments; ++i) {
     double a = i * 2 * kPi / segments;
-    double r = radius + (i % 2 ? 1 : -1) * dice.Range(jitter * 0.3, jitter);
+    double r = radius + dice.Range(-jitter, jitter);
     pts.push_back({kCentre + r * std::cos(a), kCentre + r * std::sin(a)});
   }
   for (int i = 0; i < segments; ++i) {

@@ -8,14 +8,14 @@
 namespace art {
 namespace {
 
-void AddClub(Figure& f, Vec3 grip, Vec3 dir) {
+void AddClub(Figure& f, Vec3 grip, Vec3 dir, double length) {
   dir = Normalize(dir);
-  f.Limb(grip - dir * 2.0, grip + dir * 13.5, 1.1, 2.6, pal::kClubWood);
+  f.Limb(grip - dir * 2.0, grip + dir * length, 1.1, 2.6, pal::kClubWood);
   Mat3 rot = Mat3::AlongZ(dir);
   for (int k = 0; k < 3; ++k) {
     double a = k * 2.1 + 0.4;
     Vec3 out = rot * Vec3{std::cos(a), std::sin(a), 0.25};
-    Vec3 base = grip + dir * (9.5 + k * 1.3);
+    Vec3 base = grip + dir * (length - 4 + k * 1.3);
     f.Cone(base + out * 2.4, base + out * 4.6, 0.9, 0.2, pal::kIron);
   }
 }
@@ -53,13 +53,13 @@ Figure BuildGoblin(const EnemyPose& p) {
       break;
     case EnemyAct::Blow:
       hand[0] = U(-7.5, 1, 12);
-      hand[1] = U(3, 7, 17);
+      hand[1] = U(3, 5.5, 17);
       club = Body(-0.05, 1, -0.2);
       break;
     case EnemyAct::Follow:
       hand[0] = U(-7.5, 0, 12);
-      hand[1] = U(2.5, 7.5, 10);
-      club = Body(-0.1, 0.7, -0.7);
+      hand[1] = U(2.5, 6, 11);
+      club = Body(-0.1, 0.75, -0.6);
       break;
     case EnemyAct::Hurt:
       hand[0] = U(-9.5, 2, 21);
@@ -77,7 +77,8 @@ Figure BuildGoblin(const EnemyPose& p) {
     f.Sphere(hand[s], 2.1, pal::kGoblinSkin);
     f.EndPart();
   }
-  if (p.act != EnemyAct::Hurt) AddClub(f, hand[1], club);
+  const bool swung = p.act == EnemyAct::Blow || p.act == EnemyAct::Follow;
+  if (p.act != EnemyAct::Hurt) AddClub(f, hand[1], club, swung ? 11.0 : 13.5);
 
   // Head: big ears, a long nose, yellow eyes, an iron pot helmet.
   const double r = 8.0;
@@ -87,19 +88,21 @@ Figure BuildGoblin(const EnemyPose& p) {
   for (int s = -1; s <= 1; s += 2)
     f.Cone(head + Body(6.8 * s, -0.5, 0.5), head + Body(14.0 * s, -2.0, 4.0), 2.7, 0.3, pal::kGoblinSkin);
   f.EndPart();
-  f.Ellipsoid(head + Body(0, 8.0, -1.6), {1.7, 2.6, 1.7}, pal::kGoblinSkin, Mat3::RotX(-0.4));
+  f.Ellipsoid(head + Body(0, 8.4, -1.8), {1.9, 3.4, 1.8}, pal::kGoblinSkin, Mat3::RotX(-0.35));
   int helm = f.Ellipsoid(head + Body(0, -1.2, 3.6), {7.8, 7.8, 7.0}, pal::kIron);
   f.Cut(helm, {0, 0.2, -1}, -0.6);
   f.Cone(head + Body(0, -1.3, 9.8), head + Body(0, -1.6, 12.8), 1.4, 0.3, pal::kIron);
   const bool hurt = p.act == EnemyAct::Hurt;
   for (int s = -1; s <= 1; s += 2) {
-    Vec3 n = Normalize(Body(0.4 * s, 0.9, -0.12));
+    Vec3 n = Normalize(Body(0.42 * s, 0.88, -0.05));
     if (hurt)
       f.AddDecal({head + n * r, n, {"k.k", ".k.", "k.k"}, "k", {pal::kEye}});
+    else if (s > 0)  // a scowl: the brow dips toward the nose
+      f.AddDecal({head + n * r, n, {"kk.", "yyk", "yk."}, "yk", {pal::kSpark.base, pal::kEye}});
     else
-      f.AddDecal({head + n * r, n, {"yy", "yk"}, "yk", {pal::kSpark.base, pal::kEye}});
+      f.AddDecal({head + n * r, n, {".kk", "kyy", ".ky"}, "yk", {pal::kSpark.base, pal::kEye}});
   }
-  Vec3 m = Normalize(Body(0, 0.8, -0.55));
+  Vec3 m = Normalize(Body(0, 0.74, -0.67));
   f.AddDecal({head + m * r, m, hurt ? std::vector<std::string>{".k.", "kmk", ".k."}
                                     : std::vector<std::string>{"kkk", "w.w"},
               "kmw", {pal::kEye, pal::kMouth, pal::kWhite}});
@@ -108,6 +111,6 @@ Figure BuildGoblin(const EnemyPose& p) {
 
 }  // namespace
 
-const EnemyModel kGoblin{BuildGoblin, 23.5, 501};
+const EnemyModel kGoblin{BuildGoblin, 23.5, 501, 1.12};
 
 }  // namespace art

@@ -68,7 +68,7 @@ Figure BuildGolem(const EnemyPose& p) {
 
 }  // namespace
 
-const EnemyModel kGolem{BuildGolem, 25, 801};
+const EnemyModel kGolem{BuildGolem, 25, 801, 1.0};
 
 bool WriteBlockerSheet(const std::string& path) {
   Sheet sheet(2, 5, kEnemyCell, kEnemyCell, pal::kKeyBlack);

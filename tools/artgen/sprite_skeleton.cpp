@@ -156,7 +156,7 @@ Figure BuildSkeleton(const EnemyPose& p) {
 
 }  // namespace
 
-const EnemyModel kSkeleton{BuildSkeleton, 26, 701};
+const EnemyModel kSkeleton{BuildSkeleton, 26, 701, 1.06};
 
 bool WriteArcherSheet(const std::string& path) {
   Sheet sheet(5, 5, kEnemyCell, kEnemyCell, pal::kKeyBlack);

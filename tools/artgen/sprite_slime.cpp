@@ -66,6 +66,6 @@ Figure BuildSlime(const EnemyPose& p) {
 
 }  // namespace
 
-const EnemyModel kSlime{BuildSlime, 10, 602};
+const EnemyModel kSlime{BuildSlime, 10, 602, 1.0};
 
 }  // namespace art
