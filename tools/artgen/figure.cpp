@@ -173,7 +173,8 @@ struct Camera {
 
 Vec3 LightDirection() { return Normalize({-0.5, 0.7, 0.6}); }
 
-// Marches a ray that starts outside the solid to its surface.
+// Marches a ray that starts outside the solid to its surface, if it meets
+// it nearer than `tHit` (which it then lowers).
 bool Trace(const Placed& p, Vec3 origin, Vec3 dir, double& tHit) {
   Vec3 oc = origin - p.boundCentre;
   double b = Dot(oc, dir);
@@ -181,7 +182,8 @@ bool Trace(const Placed& p, Vec3 origin, Vec3 dir, double& tHit) {
   double disc = b * b - c;
   if (disc < 0) return false;
   double sq = std::sqrt(disc);
-  double t = -b - sq, tEnd = -b + sq;
+  double t = -b - sq, tEnd = std::min(-b + sq, tHit);
+  if (t >= tEnd) return false;
   Vec3 lo = p.rot.Untransform(origin - p.centre);
   Vec3 ld = p.rot.Untransform(dir);
   for (int i = 0; i < 160 && t <= tEnd; ++i) {
@@ -256,12 +258,8 @@ Sprite RenderFigure(const Figure& figure, int width, int height, const View& vie
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) {
         Vec3 o = rayOrigin(x + 0.5, y + 0.5);
-        double t;
         Hit& h = hits[static_cast<size_t>(y) * width + x];
-        if (Trace(p, o, cam.dir, t) && t < h.t) {
-          h.t = t;
-          h.index = static_cast<int>(pi);
-        }
+        if (Trace(p, o, cam.dir, h.t)) h.index = static_cast<int>(pi);
       }
   }
 
