@@ -23,6 +23,8 @@ namespace {
 int MakeSheet(int w, int h, uint16_t colour) {
   const int n = elDraw::CreateObject(w, h, 2);
   platform::Surface* s = ObjectTable[n].surface;
+  int pitch = 0;
+  uint16_t* rows = platform::Lock(*s, pitch);
   // Cells of `cell` pixels, each an opaque disc on a keyed background, so
   // about half of every sprite is transparent, as in the real sheets.
   const int cell = std::min({w, h, 48});
@@ -30,8 +32,9 @@ int MakeSheet(int w, int h, uint16_t colour) {
     for (int x = 0; x < w; ++x) {
       const int cx = x % cell - cell / 2, cy = y % cell - cell / 2;
       const bool inside = cx * cx + cy * cy < cell * cell * 16 / 100;
-      s->pixels[static_cast<size_t>(y) * (s->pitch / 2) + x] = inside ? colour : 0;
+      rows[static_cast<size_t>(y) * (pitch / 2) + x] = inside ? colour : 0;
     }
+  platform::Unlock(*s);
   return n;
 }
 

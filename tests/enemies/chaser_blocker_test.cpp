@@ -51,9 +51,7 @@ TEST_F(EnemyTest, ChaserMeasuresToTheFarCornerOfItsTarget) {
 TEST_F(EnemyTest, BlockerRowFollowsItsShock) {
   // One colour per sheet row, to tell which row was drawn.
   const int sheet = elDraw::CreateObject(96, 240, 2);
-  platform::Surface* s = ObjectTable[sheet].surface;
-  for (int y = 0; y < 240; ++y)
-    for (int x = 0; x < 96; ++x) s->pixels[static_cast<size_t>(y) * (s->pitch / 2) + x] = 0x1000 + y / 48;
+  FillPicture(sheet, [](int, int y) { return static_cast<uint16_t>(0x1000 + y / 48); });
   ObjBlocker = sheet;
   SpawnBlocker(0, 200, 200);
   Frame(UpdateBlockers);

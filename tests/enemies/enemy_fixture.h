@@ -60,8 +60,19 @@ class EnemyTest : public ::testing::Test {
 
   static int MakeSheet(int w, int h, uint16_t colour) {
     const int n = elDraw::CreateObject(w, h, 2);
-    for (uint16_t& p : ObjectTable[n].surface->pixels) p = colour;
+    FillPicture(n, [colour](int, int) { return colour; });
     return n;
+  }
+
+  // Writes every pixel of a picture through a lock, as drawing code must.
+  template <class PixelAt>
+  static void FillPicture(int object, PixelAt pixelAt) {
+    platform::Surface& s = *ObjectTable[object].surface;
+    int pitch = 0;
+    uint16_t* rows = platform::Lock(s, pitch);
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) rows[static_cast<size_t>(y) * (pitch / 2) + x] = pixelAt(x, y);
+    platform::Unlock(s);
   }
 
   static uint16_t ScreenPixel(int x, int y) {
