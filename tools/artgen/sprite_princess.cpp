@@ -113,9 +113,10 @@ Figure BuildPrincess(const Pose& p) {
       sceptreDir = B(0.1, 0.35 - p.stride * 0.3, 1);
       break;
     case Arms::WindUp:
+      // Cocked high over her left shoulder.
       hand[0] = U(-9, 4, 25);
-      hand[1] = U(-3, 5, 35);
-      sceptreDir = turn * B(-0.7, -0.35, 0.8);
+      hand[1] = U(-7, 4, 37);
+      sceptreDir = turn * B(-0.85, 0.15, 0.55);
       break;
     case Arms::Sweep:
       hand[0] = U(-9.5, -1, 24);
@@ -178,8 +179,8 @@ void AddSwingArc(Sprite& s, Heading h, double reach) {
   double a0 = fa - 0.15, a1 = fa + kPi / 2 + 0.55;
   const double cx = kCell / 2.0, cy = kCell / 2.0;
   auto squareish = [](double a) {
-    double c = std::pow(std::fabs(std::cos(a)), 6), d = std::pow(std::fabs(std::sin(a)), 6);
-    return 1.0 / std::pow(c + d, 1.0 / 6);
+    double c = std::pow(std::fabs(std::cos(a)), 5), d = std::pow(std::fabs(std::sin(a)), 5);
+    return 1.0 / std::pow(c + d, 1.0 / 5);
   };
   std::vector<Pt> outer, inner;
   const int steps = 48;
