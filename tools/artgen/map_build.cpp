@@ -238,11 +238,19 @@ TileKey Builder::GroundKey(int c, int r) const {
     case Ground::CastleFloor:
       // Large slabs of 2 x 2 tiles in a checker; now and then a cracked one.
       key.variant = static_cast<uint8_t>((c & 1) | (r & 1) << 1 | (((c >> 1) + (r >> 1)) & 1) << 2);
-      if (CellHash(c >> 1, r >> 1, 99) % 100 < 2) key.variant |= 8;
+      if (CellHash(c >> 1, r >> 1, 99) % 100 == 0) key.variant |= 8;
       break;
+    case Ground::Flagstone: {
+      const int shift = (r >> 1) & 1;  // rows of slabs are offset by half a slab
+      const int slab = (c + shift) >> 1;
+      const uint32_t sh = CellHash(slab, r >> 1, 31) % 100;
+      const int shade = sh < 4 ? 3 : static_cast<int>(sh % 3);
+      key.variant = static_cast<uint8_t>(((c + shift) & 1) | (r & 1) << 1 | shade << 2);
+      break;
+    }
     case Ground::FlowerBed:
       // Patches of one colour, a few cells across.
-      key.variant = static_cast<uint8_t>((CellHash(c / 3, r / 2, 7) % 4) * 2 + ((c + r) & 1));
+      key.variant = static_cast<uint8_t>((CellHash(c / 6, r / 3, 7) % 4) * 2 + ((c + r) & 1));
       break;
     default:
       key.variant = Pick(GroundVariants(g), h);
@@ -292,9 +300,14 @@ TileKey Builder::TerrainKey(int c, int r, Terrain t) const {
   const uint32_t h = CellHash(c, r, 40 + key.kind);
   const bool inside = key.face < 0 && key.mask == kAllSides;
   switch (t) {
-    case Terrain::Forest:
-      key.variant = static_cast<uint8_t>((c + r) & 1);  // tree crowns sit on every other corner
+    case Terrain::Forest: {
+      // Tree crowns sit on every other cell corner; some are a lighter green.
+      const int odd = (c + r) & 1;
+      const int ax = c + odd, bx = c + 1 - odd;  // the crowns' corners: (ax, r) and (bx, r + 1)
+      const bool lightA = CellHash(ax, r, 61) % 100 < 22, lightB = CellHash(bx, r + 1, 61) % 100 < 22;
+      key.variant = static_cast<uint8_t>(odd | (lightA ? 2 : 0) | (lightB ? 4 : 0));
       break;
+    }
     case Terrain::Cliff:
       if (key.face >= 0) key.variant = static_cast<uint8_t>(c & 1);
       else if (inside) key.variant = Pick(TerrainVariants(t), h);

@@ -151,31 +151,36 @@ void PaintCobble(Canvas& tile, int variant, bool missing, bool moss) {
       if (v == 0 || u == 0) c = pal::kPaveLight;
       else if (v == 2 || u == 2) c = pal::Mix(c, pal::kPaveDark, 50);
       if (joint) c = pal::kPaveMortar;
-      if (missing && (stone == 1 || stone == 4) && (variant + stone) % 3 != 0)
-        c = joint ? pal::kDirtDark : ((u + v) % 2 ? pal::kDirt : pal::kGrassDark);
+      // Rubble loses one or both of the stones that lie whole inside the tile.
+      const bool gone = (stone == 1 && (variant == 2 || variant >= 4)) || (stone == 4 && variant >= 3);
+      if (missing && gone) {
+        c = joint ? pal::Mix(pal::kDirtDark, pal::kPaveDark, 50) : pal::Mix(pal::kDirt, pal::kPave, 45);
+        if (variant >= 4 && v <= 1 && u == 1) c = pal::kGrassLight;  // a weed
+        if (variant >= 4 && v == 2 && u == 1) c = pal::kGrass;
+      }
       if (moss && joint && Hash(x, y, variant) % 3 == 0) c = pal::kMoss;
       tile.Set(x, y, c);
     }
 }
 
-// Flagstones: one square slab per tile, in a few shades.
+// Flagstones: square slabs of 2 x 2 tiles, each row of slabs offset by
+// half a slab. Variant bits: the tile's quarter of its slab (1, 2) and the
+// slab's shade (4 and 8; shade 3 is a chipped slab).
 void PaintFlagstone(Canvas& tile, int variant) {
   static const Rgb kTones[3] = {pal::kPave, pal::Mix(pal::kPave, pal::kPaveLight, 35),
                                 pal::Mix(pal::kPave, pal::kPaveDark, 25)};
-  const Rgb base = kTones[variant % 3];
+  const int qx = variant & 1, qy = (variant >> 1) & 1, shade = (variant >> 2) & 3;
+  const Rgb base = kTones[shade % 3];
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
-      Rgb c = base;
-      if (x == 7 || y == 7) c = pal::kPaveMortar;
-      else if (x == 0 || y == 0) c = pal::Mix(base, pal::kPaveLight, 60);
-      else if (x == 6 || y == 6) c = pal::Mix(base, pal::kPaveDark, 60);
+      const int X = qx * 8 + x, Y = qy * 8 + y;
+      Rgb c = Hash(X, Y, shade) % 9 == 0 ? pal::Mix(base, pal::kPaveDark, 30) : base;
+      if (X == 15 || Y == 15) c = pal::kPaveMortar;
+      else if (X == 0 || Y == 0) c = pal::Mix(base, pal::kPaveLight, 60);
+      else if (X == 14 || Y == 14) c = pal::Mix(base, pal::kPaveDark, 60);
+      else if (shade == 3 && X + Y >= 24 && X + Y <= 25) c = pal::kPaveDark;  // a chip off a corner
       tile.Set(x, y, c);
     }
-  if (variant == 3) {  // a chipped corner
-    tile.Set(5, 5, pal::kPaveMortar);
-    tile.Set(4, 5, pal::kPaveDark);
-    tile.Set(5, 4, pal::kPaveDark);
-  }
 }
 
 // Castle floor: polished slabs of 2 x 2 tiles, light and dark in a checker.
@@ -192,8 +197,7 @@ void PaintCastleFloor(Canvas& tile, int variant) {
       if (X == 15 || Y == 15) c = pal::kMortar;
       else if (X == 0 || Y == 0) c = high;
       else if (X == 14 || Y == 14) c = shade;
-      else if (!dark && (X + 2 * Y) % 13 == 0) c = pal::kMarbleShade;  // faint veins
-      else if (dark && (X == 2 || Y == 2) && X < 5 && Y < 5) c = high;  // sheen
+      else if ((X == 2 && Y >= 2 && Y < 5) || (Y == 2 && X >= 2 && X < 5)) c = high;  // sheen
       tile.Set(x, y, c);
     }
   if (cracked) {
@@ -257,7 +261,9 @@ void PaintGroundVariant(Ground g, const TileKey& key, Canvas& tile) {
     case Ground::Path: PaintOverlay(key, kDirt, tile); break;
     case Ground::Sand: PaintOverlay(key, kSandOverlay, tile); break;
     case Ground::Cobble: PaintCobble(tile, key.variant, false, key.variant >= 4); break;
-    case Ground::Rubble: PaintCobble(tile, key.variant, true, key.variant == 1); break;
+    case Ground::Rubble:
+      PaintCobble(tile, key.variant, true, key.variant == 0 || key.variant == 5);
+      break;
     case Ground::Flagstone: PaintFlagstone(tile, key.variant); break;
     case Ground::CastleFloor: PaintCastleFloor(tile, key.variant); break;
     case Ground::Carpet: PaintCarpet(key, tile); break;
@@ -281,8 +287,7 @@ VariantSet GroundVariants(Ground ground) {
     case Ground::Path:
     case Ground::Sand: return {5, 3, 15};
     case Ground::Cobble: return {6, 4, 6};
-    case Ground::Rubble: return {4, 4};
-    case Ground::Flagstone: return {4, 3, 5};
+    case Ground::Rubble: return {6, 2, 35};
     default: return {1, 1};
   }
 }

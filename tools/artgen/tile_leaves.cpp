@@ -14,6 +14,10 @@ using map::TileKey;
 constexpr float kCrownRadius = 8.4f;
 constexpr float kCrownDepthOverTrunks = 6.0f;  // crowns of the last row hang this far down
 
+// Crown greens from shadow to highlight: most crowns, and a paler few.
+const Rgb kLeaves[4] = {pal::kLeafDark, pal::kLeaf, pal::kLeafLight, pal::kLeafHigh};
+const Rgb kPaleLeaves[4] = {pal::kLeaf, pal::kLeafLight, Rgb{120, 192, 80}, Rgb{176, 224, 112}};
+
 struct Crown {
   float cx, cy;
   bool present;
@@ -58,10 +62,10 @@ void PaintCrowns(const TileKey& key, Canvas& tile) {
         const float light = (nx + ny) * 0.75f + nr * 0.3f;
         const int X = (even ? 0 : 8) + x, Y = y;
         const bool cluster = (X * 5 + Y * 3) % 11 == 0;
-        c = light < -0.5f ? pal::kLeafHigh : light < -0.1f ? pal::kLeafLight
-                                          : light < 0.45f ? pal::kLeaf
-                                                          : pal::kLeafDark;
-        if (cluster && light < 0.45f) c = light < -0.1f ? pal::kLeafHigh : pal::kLeafLight;
+        const bool pale = key.variant & (front == 0 ? 2 : 4);
+        const Rgb* tone = pale ? kPaleLeaves : kLeaves;
+        c = light < -0.5f ? tone[3] : light < -0.1f ? tone[2] : light < 0.45f ? tone[1] : tone[0];
+        if (cluster && light < 0.45f) c = light < -0.1f ? tone[3] : tone[2];
         if (nr > edge) c = pal::kLeafOutline;
       } else if (faceRow && (key.mask & map::kN)) {
         // Under the last crowns: trunks in the gaps, and deep shade.

@@ -41,17 +41,20 @@ void PaintTop(const TileKey& key, const StoneLook& look, Terrain t, Canvas& tile
         if (key.variant >= 1 && (x - 3) * (x - 3) + (y - 4) * (y - 4) < 6)
           c = (x + y) % 2 ? pal::kMoss : pal::kGrassDark;
       } else {
-        if (h % 6 == 0) c = look.light;
-        if ((x * 3 + y * 5) % 13 == 0) c = look.dark;  // cracks
-        if (key.variant == 1 && y >= 3 && y <= 5 && x >= 2 && x <= 5)
-          c = (x + y) % 2 ? pal::kGrassLight : pal::kGrass;  // a tuft of grass
-        if (key.variant == 2 && ((x == 2 && y == 2) || (x == 5 && y == 4)))
-          c = look.high;
+        // A plateau overgrown with darker grass than the ground below.
+        c = pal::kGrassDark;
+        if (h % 7 == 0) c = pal::kGrass;
+        if (h % 11 == 1) c = pal::kGrassShadow;
+        if (key.variant == 1 && ((x == 3 && y == 3) || (x == 4 && y == 3) || (x == 3 && y == 4)))
+          c = look.light;  // a stone showing through
+        if (key.variant == 2 && y >= 4 && y <= 5 && x >= 2 && x <= 4)
+          c = y == 4 ? look.high : (x == 4 ? look.dark : look.base);  // a flat rock
       }
       const float d = key.mask == map::kAllSides ? 99.0f : EdgeDistance(key.mask, x, y, style);
       if (d < 0.0f) c = under.Get(x, y);
       else if (d < 1.0f) c = look.outline;
       else if (d < 2.0f) c = look.high;
+      else if (d < 3.0f && t == Terrain::Cliff) c = look.light;  // the rocky brink
       tile.Set(x, y, c);
     }
 }
@@ -99,19 +102,25 @@ void PaintFace(const TileKey& key, const StoneLook& look, Terrain t, int rows, C
       const int fy = key.face * 8 + y;  // position down the face
       Rgb c;
       if (t == Terrain::Cliff) {
-        // Upright facets of rock with ledges, 16 px to a repeat.
+        // Rounded chunks of rock stacked unevenly, 16 px to a repeat.
+        struct Chunk {
+          int x, y, w, h;
+        };
+        static const Chunk kChunks[] = {{0, 0, 7, 10},  {7, 0, 9, 8},  {7, 8, 5, 9},
+                                        {12, 8, 4, 9},  {0, 10, 7, 7}, {0, 17, 10, 7},
+                                        {10, 17, 6, 7}};
         const int X = (key.variant & 1) * 8 + x;
-        static const int kStart[3] = {0, 6, 11}, kWidth[3] = {6, 5, 5};
-        static const int kLedge[3][2] = {{7, 17}, {13, 20}, {4, 14}};
-        const int shifted = fy >= 12 ? (X + 1) % 16 : X;
-        const int f = shifted < 6 ? 0 : shifted < 11 ? 1 : 2;
-        const int u = shifted - kStart[f], w = kWidth[f];
-        c = u == 0 ? look.high : u == 1 ? look.light : u >= w - 2 ? look.dark : look.base;
-        for (int ledge : kLedge[f]) {
-          if (fy == ledge) c = look.outline;
-          if (fy == ledge + 1 && u > 0) c = look.light;
+        c = look.outline;
+        for (const Chunk& k : kChunks) {
+          const int u = X - k.x, v = fy - k.y;
+          if (u < 0 || v < 0 || u >= k.w || v >= k.h) continue;
+          const bool corner = (u == 0 || u == k.w - 1) && (v == 0 || v == k.h - 1);
+          if (corner || u == k.w - 1 || v == k.h - 1) break;  // the gaps between chunks
+          c = v <= 1 ? look.high : u == 0 ? look.light : (v >= k.h - 3 || u >= k.w - 2) ? look.dark
+                                                                                     : look.base;
+          if ((u * 3 + v * 5 + k.x) % 17 == 0) c = look.dark;  // grain
+          break;
         }
-        if (fy >= bottom - 2) c = look.dark;
       } else {
         // Courses of bricks, four pixels high, each course offset by half.
         const int course = fy / 4;

@@ -74,7 +74,7 @@ VariantSet TerrainVariants(Terrain terrain) {
     case Terrain::Water: return {6, 3, 8};
     case Terrain::Wall: return {2, 1, 10};
     case Terrain::RuinWall: return {3, 1, 30};
-    case Terrain::Cliff: return {3, 1, 15};
+    case Terrain::Cliff: return {3, 1, 40};
     default: return {1, 1};
   }
 }
