@@ -13,6 +13,7 @@
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
 #include "field/stage.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "shell/arrows.h"
@@ -42,10 +43,22 @@ void SetUpWorstCase() {
   platform::UseHeadlessWindow(true);
   platform::SetMessageBoxHook([](const std::string&, const std::string&) {});
   elDraw::Screen(800, 600, 1);
-  ObjStriker = ObjChaser = ObjArcher = ObjBlocker = MakeSheet(48 * 8, 48 * 5, 0x1234);
-  ObjShockField = MakeSheet(250, 250, 0x4321);
-  ObjStrikeVertical = ObjStrikeHorizontal = MakeSheet(48, 48, 0x0F0F);
-  ObjArrows = MakeSheet(48, 12, 0x7777);
+  // The game's own pictures from the program folder beside this one, or
+  // stand-ins of the same sizes when they have not been built.
+  platform::OverrideExecutableDir(platform::ExecutableDir() + "../bin/");
+  auto load = [](const char* name, int w, int h, uint16_t colour) {
+    const int n = elDraw::LoadObject(name, 2);
+    return n != 0 ? n : MakeSheet(w, h, colour);
+  };
+  ObjShockField = load("BMP\\biribiri.bmp", 250, 250, 0x4321);
+  ObjStrikeVertical = load("BMP\\g_a1.bmp", 48, 32, 0x0F0F);
+  ObjStrikeHorizontal = load("BMP\\g_a2.bmp", 32, 48, 0x0F0F);
+  ObjArrows = load("bmp\\Ya.bmp", 48, 12, 0x7777);
+  ObjArcher = load("bmp\\atya.bmp", 240, 240, 0x1234);
+  ObjBlocker = load("bmp\\tate1.bmp", 96, 240, 0x1234);
+  elDraw::SetCornerColorKey();
+  ObjStriker = load("bmp\\enemy00_00.bmp", 384, 240, 0x1234);
+  ObjChaser = load("bmp\\enemy00_01.bmp", 384, 240, 0x1234);
   ResetEnemies();
   ResetArrows();
   CameraOrigin = {};
@@ -72,8 +85,11 @@ void SetUpWorstCase() {
   for (int i = 0; i < kArrowCount; ++i) FireArrow(Arrows[i], 400.0, 300.0, (i * 7) % 360);
 }
 
+// state.range(0): 1 with member 2's shock field running (every striker in
+// it draws the 250 x 250 field picture), 0 without.
 void BM_EnemyFrame(benchmark::State& state) {
   SetUpWorstCase();
+  if (state.range(0) == 0) memberState[2] = Idle;
   for (auto _ : state) {
     elDraw::ClearScreen();
     UpdateArchers();
@@ -89,7 +105,7 @@ void BM_EnemyFrame(benchmark::State& state) {
   }
   elDraw::ReleaseAll();
 }
-BENCHMARK(BM_EnemyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
