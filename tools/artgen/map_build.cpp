@@ -34,6 +34,21 @@ constexpr std::array<std::array<int, 3>, 8> kNeighbours = {{
     {1, -1, kNE}, {1, 1, kSE}, {-1, 1, kSW}, {-1, -1, kNW},
 }};
 
+// Counts grounds to find the most common one; ties go to the lower value.
+class GroundTally {
+ public:
+  void Add(Ground g) { ++count_[static_cast<size_t>(g)]; }
+  Ground MostCommon(Ground fallback) const {
+    int best = -1;
+    for (size_t g = 0; g < count_.size(); ++g)
+      if (count_[g] > 0 && (best < 0 || count_[g] > count_[best])) best = static_cast<int>(g);
+    return best < 0 ? fallback : static_cast<Ground>(best);
+  }
+
+ private:
+  std::array<int, static_cast<size_t>(Ground::Count)> count_{};
+};
+
 struct PropCell {
   int instance = -1;  // index into props, -1 when the cell holds no prop
   uint8_t part = 0;
@@ -79,18 +94,13 @@ class Builder {
   // ties go to the lower Ground value, no candidate gives `fallback`.
   template <typename Accept>
   Ground MajorityGround(int c, int r, Accept accept, Ground fallback) const {
-    std::array<int, static_cast<size_t>(Ground::Count)> count{};
+    GroundTally tally;
     for (const auto& [dx, dy, bit] : kNeighbours) {
       (void)bit;
       const int x = c + dx, y = r + dy;
-      if (!Inside(x, y) || IsSolid(x, y)) continue;
-      const Ground g = ground_[Index(x, y)];
-      if (accept(g)) ++count[static_cast<size_t>(g)];
+      if (Inside(x, y) && !IsSolid(x, y) && accept(ground_[Index(x, y)])) tally.Add(ground_[Index(x, y)]);
     }
-    int best = -1;
-    for (size_t g = 0; g < count.size(); ++g)
-      if (count[g] > 0 && (best < 0 || count[g] > count[best])) best = static_cast<int>(g);
-    return best < 0 ? fallback : static_cast<Ground>(best);
+    return tally.MostCommon(fallback);
   }
   // Row of the front face a terrain cell lies in, from the face's top, or
   // -1 for a cell of the top surface.
@@ -148,17 +158,12 @@ void Builder::ResolveGrounds() {
   // A prop stands on the ground most common around its block.
   for (PropInstance& p : props_) {
     const PropShape& shape = ShapeOf(p.prop);
-    std::array<int, static_cast<size_t>(Ground::Count)> count{};
+    GroundTally tally;
     for (int y = p.row - 1; y <= p.row + shape.height; ++y)
-      for (int x = p.col - 1; x <= p.col + shape.width; ++x) {
-        if (!Inside(x, y)) continue;
-        const Material m = material_[Index(x, y)];
-        if (m.category == Category::Ground) ++count[m.id];
-      }
-    int best = static_cast<int>(Ground::Grass);
-    for (size_t g = 0; g < count.size(); ++g)
-      if (count[g] > count[best]) best = static_cast<int>(g);
-    p.under = static_cast<Ground>(best);
+      for (int x = p.col - 1; x <= p.col + shape.width; ++x)
+        if (Inside(x, y) && material_[Index(x, y)].category == Category::Ground)
+          tally.Add(static_cast<Ground>(material_[Index(x, y)].id));
+    p.under = tally.MostCommon(Ground::Grass);
     for (int y = 0; y < shape.height; ++y)
       for (int x = 0; x < shape.width; ++x) ground_[Index(p.col + x, p.row + y)] = p.under;
   }
@@ -167,17 +172,13 @@ void Builder::ResolveGrounds() {
     for (int c = 0; c < kMapCols; ++c) {
       const int i = Index(c, r);
       if (material_[i].category != Category::Spawn) continue;
-      std::array<int, static_cast<size_t>(Ground::Count)> count{};
+      GroundTally tally;
       for (const auto& [dx, dy, bit] : kNeighbours) {
         (void)bit;
-        if (!Inside(c + dx, r + dy)) continue;
-        const Material n = material_[Index(c + dx, r + dy)];
-        if (n.category == Category::Ground) ++count[n.id];
+        if (Inside(c + dx, r + dy) && material_[Index(c + dx, r + dy)].category == Category::Ground)
+          tally.Add(static_cast<Ground>(material_[Index(c + dx, r + dy)].id));
       }
-      int best = static_cast<int>(Ground::Grass);
-      for (size_t g = 0; g < count.size(); ++g)
-        if (count[g] > count[best]) best = static_cast<int>(g);
-      ground_[i] = static_cast<Ground>(best);
+      ground_[i] = tally.MostCommon(Ground::Grass);
     }
 }
 

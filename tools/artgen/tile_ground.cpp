@@ -274,6 +274,18 @@ void PaintGroundVariant(Ground g, const TileKey& key, Canvas& tile) {
 
 }  // namespace
 
+void PaintGround(const map::TileKey& key, Canvas& tile) {
+  PaintGroundVariant(static_cast<map::Ground>(key.kind), key, tile);
+  if (key.shade) AddShade(tile);
+}
+
+void PaintGroundBase(map::Ground ground, Canvas& tile) {
+  map::TileKey key;
+  key.kind = static_cast<uint8_t>(ground);
+  key.mask = map::kAllSides;
+  PaintGroundVariant(ground, key, tile);
+}
+
 }  // namespace art::tile
 
 namespace art::map {
@@ -293,19 +305,3 @@ VariantSet GroundVariants(Ground ground) {
 }
 
 }  // namespace art::map
-
-namespace art::tile {
-
-void PaintGround(const map::TileKey& key, Canvas& tile) {
-  PaintGroundVariant(static_cast<map::Ground>(key.kind), key, tile);
-  if (key.shade) AddShade(tile);
-}
-
-void PaintGroundBase(map::Ground ground, Canvas& tile) {
-  map::TileKey key;
-  key.kind = static_cast<uint8_t>(ground);
-  key.mask = map::kAllSides;
-  PaintGroundVariant(ground, key, tile);
-}
-
-}  // namespace art::tile
