@@ -1,5 +1,6 @@
-// The map source reader: a well-formed room is read, and malformed rooms,
-// legends and stage files are refused with the file and line named.
+// The map source reader and builder: a well-formed source is read and built,
+// and malformed rooms, legends, stage files, prop blocks and spawn lists are
+// refused with the file and line named.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/artgen/map_build.h"
 #include "tools/artgen/map_source.h"
 
 namespace {
@@ -87,6 +89,81 @@ TEST(MapSourceReader, RejectsABadLegendOrStage) {
   EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
   EXPECT_NE(error.find("stage.txt:1"), std::string::npos) << error;
   std::filesystem::remove_all(dir);
+}
+
+// A whole map in memory: grass inside a wall ring, with the princess and
+// her party in room (0, 0), ready for a test to change.
+art::map::MapSource SmallWorld() {
+  art::map::MapSource source;
+  std::string error;
+  EXPECT_TRUE(art::map::ParseLegend("'.' grass\n'#' wall\n'O' tree\n'1' princess\n'2' member0\n"
+                                    "'3' member1\n'4' member2\n'5' striker\n",
+                                    "legend.txt", source.legend, error))
+      << error;
+  source.cells.assign(art::map::kMapRows, std::string(art::map::kMapCols, '.'));
+  for (int c = 0; c < art::map::kMapCols; ++c) source.cells[0][c] = source.cells[215][c] = '#';
+  for (int r = 0; r < art::map::kMapRows; ++r) source.cells[r][0] = source.cells[r][287] = '#';
+  for (int place = 0; place < 9; ++place) source.roomFiles[place] = "room" + std::to_string(place) + ".txt";
+  source.cells[30][30] = '1';
+  source.cells[30][20] = '2';
+  source.cells[30][40] = '3';
+  source.cells[40][30] = '4';
+  return source;
+}
+
+void PutTree(art::map::MapSource& source, int col, int row, int width = 6, int height = 7) {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) source.cells[row + y][col + x] = 'O';
+}
+
+TEST(MapBuilder, BuildsLayersFromTheSource) {
+  art::map::MapSource source = SmallWorld();
+  PutTree(source, 50, 20);
+  art::map::BuiltMap built;
+  std::string error;
+  ASSERT_TRUE(art::map::BuildMap(source, built, error)) << error;
+  auto at = [&](int c, int r) { return r * art::map::kMapCols + c; };
+  EXPECT_EQ(built.solid[at(0, 5)], 1);      // the wall
+  EXPECT_EQ(built.solid[at(5, 5)], 0);      // grass
+  EXPECT_EQ(built.solid[at(51, 20)], 1);    // the tree's crown
+  EXPECT_EQ(built.solid[at(50, 20)], 0);    // the corner its round crown leaves free
+  EXPECT_EQ(built.solid[at(52, 26)], 1);    // its trunk
+  EXPECT_EQ(built.solid[at(50, 26)], 0);    // grass beside the trunk
+  EXPECT_EQ(built.spawns[at(30, 30)], 1);
+  EXPECT_EQ(built.spawns[at(40, 30)], 3);
+  EXPECT_FALSE(built.tiles[at(50, 20)].Solid());
+  EXPECT_TRUE(built.tiles[at(51, 20)].Solid());
+}
+
+TEST(MapBuilder, RefusesBadPropsAndSpawnsNamingTheCell) {
+  const struct {
+    const char* what;
+    void (*change)(art::map::MapSource&);
+    const char* where;
+  } cases[] = {
+      {"a tree one cell short", [](art::map::MapSource& s) { PutTree(s, 50, 20, 6, 6); },
+       "room0.txt:21:51:"},
+      {"a tree across a room edge", [](art::map::MapSource& s) { PutTree(s, 92, 20); },
+       "room0.txt:21:93:"},
+      {"a second princess", [](art::map::MapSource& s) { s.cells[60][60] = '1'; },
+       "room0.txt:61:61:"},
+      {"a member outside the start room", [](art::map::MapSource& s) {
+         s.cells[30][40] = '.';
+         s.cells[100][100] = '3';
+       }, "room4.txt:29:5:"},
+      {"no princess", [](art::map::MapSource& s) { s.cells[30][30] = '.'; }, "room0.txt:1:"},
+      {"101 strikers", [](art::map::MapSource& s) {
+         for (int i = 0; i < 101; ++i) s.cells[100 + i / 50][100 + i % 50 * 2] = '5';
+       }, "room4.txt:31:5:"},
+  };
+  for (const auto& c : cases) {
+    art::map::MapSource source = SmallWorld();
+    c.change(source);
+    art::map::BuiltMap built;
+    std::string error;
+    EXPECT_FALSE(art::map::BuildMap(source, built, error)) << c.what;
+    EXPECT_NE(error.find(c.where), std::string::npos) << c.what << ": " << error;
+  }
 }
 
 }  // namespace

@@ -368,6 +368,43 @@ void Builder::MakeLayers(BuiltMap& out) const {
   }
 }
 
+// The spawns the game relies on: the princess and each member once, in the
+// start room, and no more enemies of a kind than the game has places for.
+bool CheckSpawns(const MapSource& source, const BuiltMap& map, std::string& error) {
+  constexpr int kEnemySlots = 100;
+  std::array<int, 9> seen{};
+  const int startRoom = source.startRoomY * kRoomsAcross + source.startRoomX;
+  for (int r = 0; r < kMapRows; ++r)
+    for (int c = 0; c < kMapCols; ++c) {
+      const int code = map.spawns[Index(c, r)];
+      if (code == 0) continue;
+      const std::string name(MaterialName({Category::Spawn, static_cast<uint8_t>(code)}));
+      ++seen[code];
+      if (code < kSpawnStriker) {
+        if (seen[code] > 1) {
+          error = source.Where(c, r) + ": a second " + name + "; there is only one";
+          return false;
+        }
+        if ((r / kRoomRows) * kRoomsAcross + c / kRoomCols != startRoom) {
+          error = source.Where(c, r) + ": " + name + " must start in the start room";
+          return false;
+        }
+      } else if (seen[code] > kEnemySlots) {
+        error = source.Where(c, r) + ": " + name + " number " + std::to_string(seen[code]) +
+                "; the game has room for " + std::to_string(kEnemySlots);
+        return false;
+      }
+    }
+  for (int code = kSpawnPrincess; code < kSpawnStriker; ++code) {
+    if (seen[code] == 0) {
+      error = source.roomFiles[startRoom] + ":1: the start room has no " +
+              std::string(MaterialName({Category::Spawn, static_cast<uint8_t>(code)}));
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool BuildMap(const MapSource& source, BuiltMap& out, std::string& error) {
@@ -375,7 +412,7 @@ bool BuildMap(const MapSource& source, BuiltMap& out, std::string& error) {
   if (!builder.FindProps(error)) return false;
   builder.ResolveGrounds();
   builder.MakeLayers(out);
-  return true;
+  return CheckSpawns(source, out, error);
 }
 
 }  // namespace art::map

@@ -17,7 +17,9 @@ struct BuiltMap {
 };
 
 // Fails, with "<file>:<line>:<column>: ..." in `error`, when a prop's block
-// in the source is incomplete.
+// in the source is incomplete, when the princess or a member is missing,
+// doubled or outside the start room, or when an enemy kind has more than
+// the game's 100 places.
 bool BuildMap(const MapSource& source, BuiltMap& out, std::string& error);
 
 }  // namespace art::map

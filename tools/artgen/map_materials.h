@@ -32,9 +32,7 @@ struct Material {
 
 // Spawn codes of the spawn layer.
 inline constexpr uint8_t kSpawnPrincess = 1;
-inline constexpr uint8_t kSpawnMember0 = 2;
-inline constexpr uint8_t kSpawnStriker = 5;
-inline constexpr uint8_t kSpawnBlocker = 8;
+inline constexpr uint8_t kSpawnStriker = 5;  // codes 2-4 are the members, 5-8 the enemies
 
 std::optional<Material> MaterialByName(std::string_view name);
 std::string_view MaterialName(Material material);

@@ -287,21 +287,3 @@ void PaintGroundBase(map::Ground ground, Canvas& tile) {
 }
 
 }  // namespace art::tile
-
-namespace art::map {
-
-VariantSet GroundVariants(Ground ground) {
-  switch (ground) {
-    case Ground::Grass: return {8, 4};
-    case Ground::Meadow: return {4, 4};
-    case Ground::TallGrass: return {3, 3};
-    case Ground::ForestFloor: return {5, 3, 8};
-    case Ground::Path:
-    case Ground::Sand: return {5, 3, 15};
-    case Ground::Cobble: return {6, 4, 6};
-    case Ground::Rubble: return {6, 2, 35};
-    default: return {1, 1};
-  }
-}
-
-}  // namespace art::map

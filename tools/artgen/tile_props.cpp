@@ -347,17 +347,3 @@ void PaintProp(const map::TileKey& key, Canvas& tile) {
 }
 
 }  // namespace art::tile
-
-namespace art::map {
-
-int PropVariants(Prop prop) {
-  switch (prop) {
-    case Prop::Tree: return 3;
-    case Prop::Pine: return 1;
-    case Prop::Bush: return 2;
-    case Prop::Rock: return 2;
-    default: return 1;
-  }
-}
-
-}  // namespace art::map

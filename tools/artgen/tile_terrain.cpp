@@ -66,17 +66,3 @@ void PaintTerrain(const map::TileKey& key, Canvas& tile) {
 }
 
 }  // namespace art::tile
-
-namespace art::map {
-
-VariantSet TerrainVariants(Terrain terrain) {
-  switch (terrain) {
-    case Terrain::Water: return {6, 3, 8};
-    case Terrain::Wall: return {2, 1, 10};
-    case Terrain::RuinWall: return {3, 1, 30};
-    case Terrain::Cliff: return {3, 1, 40};
-    default: return {1, 1};
-  }
-}
-
-}  // namespace art::map
