@@ -50,7 +50,9 @@ void ShootArrow(double x, double y, int32_t command) {
     const double dy = static_cast<double>(player.y) + 43.0 - y;
     if (dx == 0.0) dx = static_cast<double>(0.00000001f);  // straight up or down
     float angle = static_cast<float>(std::atan(dy / dx));
-    if (dx < 0.0) angle += static_cast<double>(GamePi);
+    // The half turn is the single-precision pi (3.141592025756836), added in
+    // double and rounded back into the float angle.
+    if (dx < 0.0) angle += static_cast<double>(static_cast<float>(GamePi));
     LastAimDegrees = static_cast<int32_t>(angle * 57.29579143313326);
     for (Arrow& arrow : Arrows) {
       if (FireArrow(arrow, x, y, LastAimDegrees)) break;

@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         AimCase{43, 143, 45, 1},     // down-right at 45 degrees
         AimCase{243, 143, 134, 2},   // down-left: the float sum falls just short of 135
         AimCase{243, 343, 225, 3},   // up-left
-        AimCase{43, 343, -45, 0}));  // up-right
+        AimCase{43, 343, -45, 0},    // up-right
+        // Up-left, where adding the single-precision pi rounds the float
+        // angle one step higher than the double 3.141592 would: 230, not 229.
+        AimCase{143 + 485, 243 + 578, 230, 0}));
 
 TEST_F(ArrowsTest, StraightDownHasAlmostNoSidewaysSpeed) {
   ShootArrow(143, 100, 401);
