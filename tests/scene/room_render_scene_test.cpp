@@ -18,9 +18,13 @@ class RoomRender : public SceneTest {
   void WriteTileSheet() {
     platform::Surface* sheet = platform::CreateSurface(640, 16);
     ASSERT_NE(sheet, nullptr);
+    int pitch = 0;
+    uint16_t* rows = platform::Lock(*sheet, pitch);
+    ASSERT_NE(rows, nullptr);
     for (int y = 0; y < 16; ++y) {
-      for (int x = 0; x < 640; ++x) sheet->pixels[y * (sheet->pitch / 2) + x] = TileColour((y / 8) * 80 + x / 8);
+      for (int x = 0; x < 640; ++x) rows[y * (pitch / 2) + x] = TileColour((y / 8) * 80 + x / 8);
     }
+    platform::Unlock(*sheet);
     std::filesystem::create_directories(folder_ / "pictures" / "BMP");
     ASSERT_TRUE(WriteSceneBmp(*sheet, (folder_ / "pictures" / "BMP" / "m_cp.bmp").string()));
     platform::ReleaseSurface(sheet);
