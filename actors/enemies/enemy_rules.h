@@ -34,9 +34,12 @@ void DrawEnemyCell(int sheet, int32_t column, int32_t row, float sx, float sy);
 bool EnemyTouchesMember(float x, float y, int32_t state, float mx, float my);
 
 // Asks each party member in turn whether it hits the enemy. A hit starts the
-// dying state; `timerToReset`, when given, restarts the two seconds.
+// dying state; `timerToReset`, when given, restarts the two seconds. An
+// enemy whose dying ended this frame is gone: nothing can hit it, so its
+// slot stays free and drops no second item, and no member lands on it.
 template <class Enemy>
 void AskPartyHits(Enemy& enemy, float sx, float sy, float* timerToReset) {
+  if (enemy.state == kEnemyFree) return;
   for (int k = 0; k < MemberCount; ++k) {
     if (IsMemberHit(kEnemyCell, kEnemyCell, sx, sy, k, 0, 0)) {
       enemy.state = kEnemyDying;

@@ -65,6 +65,29 @@ TEST_F(EnemyTest, DyingEndsAfterTwoSecondsAndFreesTheSlotForGood) {
   EXPECT_EQ(Archers[0].facing, 0);
 }
 
+TEST_F(EnemyTest, FlyingMemberOverAnEnemyWhoseDyingJustEndedFindsNothing) {
+  // Member 0 passes through enemies; members 1 and 2 would land on them.
+  for (int k = 0; k < MemberCount; ++k) {
+    ResetEnemies();
+    ResetItems();
+    for (int m = 0; m < MemberCount; ++m) memberState[m] = Idle;
+    memberState[k] = Flying;
+    partyMembers[k].x = 100 + 24 - 28;  // its centre on the enemy's centre
+    partyMembers[k].y = 100 + 24 - 28;
+    SpawnStriker(0, 100, 100);
+    SpawnBlocker(0, 100, 100);
+    Strikers[0].state = kEnemyDying;
+    Strikers[0].dyingTimer = 1.995f;  // this frame passes 2 s
+    Blockers[0].state = kEnemyDying;
+    Blockers[0].animTimer = 1.995f;
+    UpdateStrikers();
+    UpdateBlockers();
+    EXPECT_EQ(Strikers[0].state, kEnemyFree) << "member " << k;
+    EXPECT_EQ(Blockers[0].state, kEnemyFree) << "member " << k;
+    EXPECT_EQ(memberState[k], Flying) << "member " << k << " lands on nothing";
+  }
+}
+
 TEST_F(EnemyTest, ShockFieldRadiusFollowsTheLaunch) {
   memberState[2] = Landed;
   partyMembers[2].x = 300;
