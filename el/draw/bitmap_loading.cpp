@@ -1,5 +1,6 @@
-// Finding a picture by name: the embedded resources first, then the file
-// in the program folder.
+// Finding a picture by name: a resource named by the full path, the file at
+// that path in the program folder, and last an embedded resource of the
+// bare name.
 #include "el/draw/draw_layer.h"
 #include "el/system/el_system.h"
 #include "platform/bitmap.h"
@@ -8,16 +9,26 @@
 
 namespace elDraw {
 
+namespace {
+
+bool DecodeResource(const std::string& name, platform::Image& image) {
+  const platform::EmbeddedResource* resource = platform::FindResource(name);
+  return resource && platform::DecodeBmp(resource->data, resource->size, image);
+}
+
+}  // namespace
+
 platform::Surface* LoadPicture(const std::string& name) {
   platform::Image image;
   bool decoded = false;
-  if (const platform::EmbeddedResource* resource = platform::FindResource(name)) {
-    decoded = platform::DecodeBmp(resource->data, resource->size, image);
+  // An empty program folder means its path did not fit: the file counts as
+  // one that does not open, rather than being looked up elsewhere.
+  const std::string dir = elSystem::GetProgramDir(0);
+  if (!dir.empty()) {
+    const std::string path = dir + name;
+    decoded = DecodeResource(path, image) || platform::LoadBmpFile(platform::ResolvePath(path), image);
   }
-  if (!decoded) {
-    const std::string path = platform::ResolvePath(elSystem::GetProgramDir(0) + name);
-    decoded = platform::LoadBmpFile(path, image);
-  }
+  if (!decoded) decoded = DecodeResource(name, image);
   return decoded ? platform::SurfaceFromImage(image) : nullptr;
 }
 

@@ -90,6 +90,28 @@ TEST_F(ObjectTableTest, EmbeddedResourcesLoadByTheirBareName) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(ObjectTableTest, AFileInTheProgramFolderComesBeforeAResourceOfTheSameName) {
+  if (!platform::FindResource("MAIN")) GTEST_SKIP() << "this build embeds no MAIN picture";
+  WriteSolid("MAIN", 3, 2, 0xFFFFFF);
+  const int object = elDraw::LoadObject("MAIN", 2);
+  ASSERT_EQ(object, 4);
+  EXPECT_EQ(ObjectTable[object].width, 3);
+  EXPECT_EQ(ObjectTable[object].height, 2);
+}
+
+TEST_F(ObjectTableTest, AProgramFolderTooLongForItsBufferFindsNoFiles) {
+  // The same picture lies in the current directory, where a cut-off or
+  // empty folder would wrongly find it.
+  WriteSolid("BMP/a.bmp", 2, 2, 0xFFFFFF);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  platform::OverrideExecutableDir("/" + std::string(300, 'd') + "/");
+  const int object = elDraw::LoadObject("BMP\\a.bmp", 2);
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(object, 0);
+  EXPECT_EQ(reports, std::vector<std::string>{"elDraw::LoadObject : BMPファイルを読み込めません"});
+}
+
 // A 4 x 1 strip: black, near-black that keeps a 16-bit value of its own,
 // near-black that reduces to black, white.
 const std::vector<uint32_t> kDarkStrip = {0x000000, 0x080408, 0x070307, 0xFFFFFF};
