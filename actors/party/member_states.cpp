@@ -90,6 +90,8 @@ void RegroupToSlot(int k, const WallFlags& flags) {
 
 void RunMemberStateBlocks(int k, const WallFlags& flags) {
   PartyMember& m = partyMembers[k];
+  // One frame's time for whichever cycle the state blocks below step.
+  m.animTimer += FrameStep;
   if (memberState[k] == Follow) WalkToSlot(k);
   if (memberState[k] == Wait || memberState[k] == Idle) {
     StandStill(k);
