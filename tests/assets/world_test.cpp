@@ -222,9 +222,13 @@ TEST(WorldMap, TilesComeFromTheSheetAndShowWhereCellsAreSolid) {
         ASSERT_TRUE(p[0] >= 8 || p[1] >= 8 || p[2] >= 8) << "tile " << n << " pixel " << x << "," << y;
       }
   }
-  for (size_t i = 0; i < w.tiles.size(); ++i)
-    ASSERT_EQ(w.tiles[i] >= art::tiles::kFirstSolidTile, w.collision[i] != 0)
-        << "cell " << i % kCols << "," << i / kCols << " shows tile " << w.tiles[i];
+  // Walkable ground first in the sheet, obstacles after: no tile serves both.
+  long long lastGround = -1, firstSolid = 1LL << 40;
+  for (size_t i = 0; i < w.tiles.size(); ++i) {
+    if (w.collision[i] != 0) firstSolid = std::min(firstSolid, w.tiles[i]);
+    else lastGround = std::max(lastGround, w.tiles[i]);
+  }
+  EXPECT_LT(lastGround, firstSolid) << "some tile shows walkable ground in one cell and an obstacle in another";
 }
 
 TEST(WorldMap, DoorwaysAreWideAndClearOnBothSides) {

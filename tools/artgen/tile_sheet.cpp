@@ -20,13 +20,11 @@ bool MakeTileSheet(const std::vector<map::TileKey>& cells, TileSheet& out, std::
   numbers[map::TileKey{}] = 0;  // plain grass, also what an unloaded map shows
   for (const map::TileKey& key : cells) numbers.emplace(key, 0);
 
-  int nextGround = 0, nextSolid = tiles::kFirstSolidTile;
+  int grounds = 0;
+  for (const auto& [key, number] : numbers) grounds += key.Solid() ? 0 : 1;
+  int nextGround = 0;
+  int nextSolid = (grounds + tiles::kPerRow - 1) / tiles::kPerRow * tiles::kPerRow;
   for (auto& [key, number] : numbers) number = key.Solid() ? nextSolid++ : nextGround++;
-  if (nextGround > tiles::kFirstSolidTile) {
-    error = "the map uses " + std::to_string(nextGround) + " ground tiles; only " +
-            std::to_string(tiles::kFirstSolidTile) + " fit before the obstacle tiles";
-    return false;
-  }
 
   const int rows = (nextSolid + tiles::kPerRow - 1) / tiles::kPerRow;
   out.image = Canvas(tiles::kSheetWidth, rows * tiles::kSize);

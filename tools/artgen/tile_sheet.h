@@ -15,8 +15,8 @@ struct TileSheet {
 };
 
 // Ground tiles are numbered from 0, plain grass first; obstacle tiles from
-// tiles::kFirstSolidTile. Fails when the ground tiles do not fit before the
-// obstacles, or when a painted tile holds a pixel the black key would hide.
+// the next whole row of the sheet on. Fails when a painted tile holds a pixel
+// the black key would hide.
 bool MakeTileSheet(const std::vector<map::TileKey>& cells, TileSheet& out, std::string& error);
 
 }  // namespace art::tile
