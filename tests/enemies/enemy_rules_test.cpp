@@ -34,6 +34,23 @@ TEST_F(EnemyTest, TouchQueryCountsFrozenEnemiesButNeverAnAbsentMember) {
   EXPECT_EQ(BlockerTouches(1996, 1996, -1), 0);
 }
 
+TEST_F(EnemyTest, SpawnsOutsideThePoolAreIgnored) {
+  for (int slot : {-1, kEnemyPoolSize, 100000}) {
+    SpawnStriker(slot, 100, 100);
+    SpawnChaser(slot, 100, 100);
+    SpawnArcher(slot, 100, 100);
+    SpawnBlocker(slot, 100, 100);
+  }
+  for (int i = 0; i < kEnemyPoolSize; ++i) {
+    EXPECT_EQ(Strikers[i].state, kEnemyFree) << i;
+    EXPECT_EQ(Chasers[i].state, kEnemyFree) << i;
+    EXPECT_EQ(Archers[i].state, kEnemyFree) << i;
+    EXPECT_EQ(Blockers[i].state, kEnemyFree) << i;
+  }
+  SpawnBlocker(kEnemyPoolSize - 1, 100, 100);
+  EXPECT_EQ(Blockers[kEnemyPoolSize - 1].state, kEnemyNormal) << "the last slot is a slot";
+}
+
 TEST_F(EnemyTest, DyingEnemyBlinksHalfASecondAtATimeWithStrictBounds) {
   struct Case {
     float timer;
