@@ -94,6 +94,8 @@ int Screen(int width, int height, int memoryType) {
 
   elSystem::EndTextInput();
   elSystem::SetSystemKeyMode(0);
+  // A full screen keeps the cursor on it from the start.
+  if (elWindowState.fullScreen) elSystem::ClipCursorToWindow();
   EnumerateFonts();
   if (elWindowState.cursorConfinement != 0) elSystem::ClipCursorToWindow();
   return 1;

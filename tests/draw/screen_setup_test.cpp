@@ -122,6 +122,23 @@ TEST_F(ScreenTest, StartsTheSystemLayerModes) {
   elWindowState.cursorConfinement = 0;
 }
 
+TEST_F(ScreenTest, AFullScreenConfinesTheCursorToTheScreenAWindowDoesNot) {
+  const int32_t savedFullScreen = elWindowState.fullScreen;
+  elWindowState.cursorConfinement = 0;
+  for (int32_t fullScreen : {1, 0}) {
+    SCOPED_TRACE(fullScreen);
+    elSystem::ReleaseCursorClip();
+    elWindowState.fullScreen = fullScreen;
+    ASSERT_EQ(elDraw::Screen(800, 600, 1), 1);
+    int left = -1, top = -1, right = -1, bottom = -1;
+    EXPECT_EQ(platform::GetCursorConfinementForTesting(left, top, right, bottom), fullScreen == 1);
+    EXPECT_EQ(elWindowState.cursorConfined, fullScreen);
+    if (fullScreen) EXPECT_EQ((std::array<int, 4>{left, top, right, bottom}), (std::array<int, 4>{0, 0, 800, 600}));
+  }
+  elSystem::ReleaseCursorClip();
+  elWindowState.fullScreen = savedFullScreen;
+}
+
 TEST_F(ScreenTest, FailuresAreReportedAndLeaveALayerThatDrawsNothing) {
   const std::pair<int, const char*> cases[] = {
       {0, "elDraw::Screen : 表画面が生成できません"},
