@@ -1,5 +1,5 @@
-// The members' animation cycles: walking, standing, riding and the two
-// flight frames, each stepping on its own period.
+// The members' animation cycles: walking, standing, riding, the two flight
+// frames and the reel after a strike, each stepping on its own period.
 #include <vector>
 
 #include "party_fixture.h"
@@ -58,6 +58,44 @@ TEST_F(MemberAnimation, CyclesStepOnTheirPeriods) {
       if (i == 1 || i == 2) EXPECT_EQ(runs[i].frames, c.stepFrames) << i;
     }
     EXPECT_EQ(memberState[1], c.state);
+  }
+}
+
+TEST_F(MemberAnimation, StruckMemberReelsTwoStepsInPlaceBeforeItsInvulnerabilityRunsDown) {
+  const struct {
+    float knockAngle;
+    int32_t row;
+  } cases[] = {{0.0f, 1}, {1.0f, 0}, {3.0f, 3}, {-1.5f, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.knockAngle);
+    SetUp();
+    PlaceMember(1, Follow, PlayerCentreX() + 300.0f, PlayerCentreY());
+    memberSlot[1] = 1;
+    UpdateParty();  // walking toward its slot
+    const float x0 = partyMembers[1].x;
+    // What a striker's strike writes.
+    partyMembers[1].invulnerable = 1;
+    partyMembers[1].knockAngle = c.knockAngle;
+    partyMembers[1].invulnerableTimer = 4.0f;
+    partyMembers[1].knockPhase = 0;
+    partyMembers[1].animTimer = 0.0f;
+    const std::vector<ValueRun> columns = Runs(35, [] { return partyMembers[1].frameColumn; });
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[0].value, 6);
+    EXPECT_EQ(columns[0].frames, 17);
+    EXPECT_EQ(columns[1].value, 7);
+    EXPECT_EQ(columns[1].frames, 18);
+    EXPECT_EQ(partyMembers[1].frameRow, c.row);
+    EXPECT_FLOAT_EQ(partyMembers[1].x, x0);
+    EXPECT_EQ(memberState[1], Follow);
+    EXPECT_FLOAT_EQ(partyMembers[1].invulnerableTimer, 4.0f);  // no countdown while reeling
+    UpdateParty();  // the 36th frame ends the reel
+    EXPECT_EQ(partyMembers[1].knockPhase, 2);
+    EXPECT_EQ(partyMembers[1].frameColumn, 8);
+    UpdateParty();  // walking again, and the countdown runs
+    EXPECT_LT(partyMembers[1].x, x0);
+    EXPECT_LT(partyMembers[1].invulnerableTimer, 4.0f);
+    EXPECT_EQ(partyMembers[1].invulnerable, 1);
   }
 }
 
