@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "bmp_file.h"
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
 #include "el/text/el_text.h"
 #include "platform/pixels.h"
 #include "platform/window.h"
+#include "shell/scene_driver.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   EndText();
 
   const platform::Surface* back = elDraw::BackBuffer();
-  bool written = back && WriteSurfaceBmp(*back, output);
+  bool written = back && WriteSceneBmp(*back, output);
   elSystem::Shutdown();
   if (!written) {
     std::fprintf(stderr, "textshot: could not write %s\n", output.c_str());
