@@ -133,7 +133,9 @@ TEST_F(ScreenTest, AFullScreenConfinesTheCursorToTheScreenAWindowDoesNot) {
     int left = -1, top = -1, right = -1, bottom = -1;
     EXPECT_EQ(platform::GetCursorConfinementForTesting(left, top, right, bottom), fullScreen == 1);
     EXPECT_EQ(elWindowState.cursorConfined, fullScreen);
-    if (fullScreen) EXPECT_EQ((std::array<int, 4>{left, top, right, bottom}), (std::array<int, 4>{0, 0, 800, 600}));
+    if (fullScreen) {
+      EXPECT_EQ((std::array<int, 4>{left, top, right, bottom}), (std::array<int, 4>{0, 0, 800, 600}));
+    }
   }
   elSystem::ReleaseCursorClip();
   elWindowState.fullScreen = savedFullScreen;
