@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -87,7 +88,10 @@ class DrawTest : public ::testing::Test {
 
   static void FillBack(uint16_t value) {
     platform::Surface* back = elDraw::BackBuffer();
-    std::fill(back->pixels.begin(), back->pixels.end(), value);
+    int pitch = 0;
+    uint16_t* pixels = platform::Lock(*back, pitch);
+    std::fill_n(pixels, back->pixels.size(), value);
+    platform::Unlock(*back);
   }
 
   static int CountBack(uint16_t value) {

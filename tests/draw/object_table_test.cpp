@@ -118,7 +118,9 @@ const std::vector<uint32_t> kDarkStrip = {0x000000, 0x080408, 0x070307, 0xFFFFFF
 
 std::vector<uint16_t> DrawStripOver(int object, uint16_t background) {
   platform::Surface* back = elDraw::BackBuffer();
-  std::fill(back->pixels.begin(), back->pixels.begin() + 4, background);
+  int pitch = 0;
+  std::fill_n(platform::Lock(*back, pitch), 4, background);
+  platform::Unlock(*back);
   elDraw::Draw(0, 0, object, 0, 0, 4, 1);
   return std::vector<uint16_t>(back->pixels.begin(), back->pixels.begin() + 4);
 }

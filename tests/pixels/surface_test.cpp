@@ -3,7 +3,9 @@
 // outside a surface, fills and the lost state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "platform/pixels.h"
 #include "platform/surface.h"
@@ -22,8 +24,23 @@ struct SurfacePtr {
   Surface* operator->() const { return s; }
 };
 
+// Pixels are written through a lock, as the library's own writers do, so a
+// keyed copy never reads a stale run table.
+void SetPixels(Surface& s, const std::vector<uint16_t>& values) {
+  int pitch = 0;
+  uint16_t* p = platform::Lock(s, pitch);
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(values.size(), s.pixels.size());
+  std::copy(values.begin(), values.end(), p);
+  platform::Unlock(s);
+}
+
+void FillPixels(Surface& s, uint16_t value) { SetPixels(s, std::vector<uint16_t>(s.pixels.size(), value)); }
+
 void FillRandom(Surface& s, std::mt19937& random, uint16_t key) {
-  for (uint16_t& p : s.pixels) p = random() % 3 == 0 ? key : static_cast<uint16_t>(random());
+  std::vector<uint16_t> values(s.pixels.size());
+  for (uint16_t& p : values) p = random() % 3 == 0 ? key : static_cast<uint16_t>(random());
+  SetPixels(s, values);
 }
 
 // The copy as a plain per-pixel loop, reading the whole source first.
@@ -67,7 +84,7 @@ TEST(Surface, CopiesMatchThePlainLoopAtEveryWidth) {
         std::vector<uint16_t> before = dst->pixels;
         EXPECT_EQ(platform::Blit(*dst, 5, 3, *src, r, keyed), BlitResult::Ok);
         EXPECT_EQ(dst->pixels, expected) << "width " << width << " keyed " << keyed << " pass " << pass;
-        dst->pixels = before;
+        SetPixels(*dst, before);
       }
     }
   }
@@ -110,7 +127,7 @@ TEST(Surface, KeyedCopiesFollowEveryChangeOfTheSource) {
   platform::Fill(*src, Rect{10, 0, 30, 16}, 0);
   copyAndCompare("after a fill");
   SurfacePtr other(128, 16);
-  std::fill(other->pixels.begin(), other->pixels.end(), 0x0F0F);
+  FillPixels(*other, 0x0F0F);
   platform::Blit(*src, 0, 0, *other, Rect{0, 0, 20, 8}, false);
   copyAndCompare("after a copy into it");
   platform::SetSourceKey(*src, 0x0F0F);
@@ -122,8 +139,8 @@ TEST(Surface, KeyedCopiesFollowEveryChangeOfTheSource) {
 
 TEST(Surface, KeyedCopyWithoutKeyCopiesEverything) {
   SurfacePtr src(4, 1), dst(4, 1);
-  src->pixels = {0, 1, 0, 2};
-  dst->pixels = {9, 9, 9, 9};
+  SetPixels(*src, {0, 1, 0, 2});
+  SetPixels(*dst, {9, 9, 9, 9});
   EXPECT_EQ(platform::Blit(*dst, 0, 0, *src, Rect{0, 0, 4, 1}, true), BlitResult::Ok);
   EXPECT_EQ(dst->pixels, (std::vector<uint16_t>{0, 1, 0, 2}));
 }
@@ -148,7 +165,7 @@ TEST(Surface, CopiesWithinOneSurfaceReadTheOldPixels) {
 
 TEST(Surface, RefusesRectanglesReachingOutside) {
   SurfacePtr src(32, 32), dst(64, 48);
-  for (uint16_t& p : src->pixels) p = 0xABCD;
+  FillPixels(*src, 0xABCD);
   struct Case {
     const char* label;
     int x, y;
@@ -171,7 +188,7 @@ TEST(Surface, RefusesRectanglesReachingOutside) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::fill(dst->pixels.begin(), dst->pixels.end(), 0);
+    FillPixels(*dst, 0);
     for (bool keyed : {false, true}) {
       EXPECT_EQ(platform::Blit(*dst, c.x, c.y, *src, c.r, keyed), c.result);
     }
@@ -200,7 +217,7 @@ TEST(Surface, FillsOnlyWholeRectanglesInside) {
 
 TEST(Surface, LostSurfacesRefuseWorkUntilRestoredBlack) {
   SurfacePtr a(8, 8), b(8, 8);
-  std::fill(a->pixels.begin(), a->pixels.end(), 5);
+  FillPixels(*a, 5);
   platform::MarkLost(*a);
   int pitch = 0;
   EXPECT_TRUE(platform::IsLost(*a));
@@ -212,7 +229,7 @@ TEST(Surface, LostSurfacesRefuseWorkUntilRestoredBlack) {
   EXPECT_FALSE(platform::IsLost(*a));
   for (uint16_t p : a->pixels) EXPECT_EQ(p, 0);
   // A surface that is not lost keeps its pixels through a restore.
-  std::fill(b->pixels.begin(), b->pixels.end(), 3);
+  FillPixels(*b, 3);
   platform::Restore(*b);
   EXPECT_EQ(b->pixels[0], 3);
   uint16_t* pixels = platform::Lock(*b, pitch);
