@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/window.h"
 
@@ -56,7 +58,8 @@ int OpenPrivateFolder(const std::string& path, bool repairMode) {
   return fd;
 }
 
-// $XDG_RUNTIME_DIR when it is usable, else /tmp/pokopoko-<uid>.
+// $XDG_RUNTIME_DIR when it is usable, else pokopoko-<uid> in the system's
+// temporary folder.
 int OpenRuntimeFolder(std::string& path) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && runtime[0] == '/') {
@@ -64,7 +67,10 @@ int OpenRuntimeFolder(std::string& path) {
     const int fd = OpenPrivateFolder(path, false);
     if (fd >= 0) return fd;
   }
-  path = "/tmp/pokopoko-" + std::to_string(getuid());
+  std::error_code error;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  if (error || temporary.empty()) return -1;
+  path = (temporary / ("pokopoko-" + std::to_string(getuid()))).string();
   if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return -1;
   return OpenPrivateFolder(path, true);
 }

@@ -123,8 +123,8 @@ TEST_F(SingleInstanceTest, NamesNeverLeaveTheFolder) {
 
 TEST_F(SingleInstanceTest, AnOpenRuntimeFolderIsNotUsed) {
   chmod(runtime.c_str(), 0755);
-  // Falls back to the per-user folder under /tmp; a fixed name keeps the one
-  // lock file this leaves there from piling up over runs.
+  // Falls back to the per-user folder in the temporary folder; a fixed name
+  // keeps the one lock file this leaves there from piling up over runs.
   ASSERT_EQ(platform::AcquireInstance("poko-platform-test-fallback"), platform::InstanceStatus::First);
   EXPECT_TRUE(fs::is_empty(runtime));
 }
