@@ -22,6 +22,9 @@ const StoneLook kRuin{pal::kRuinDark, pal::Mix(pal::kRuinDark, pal::kRuin, 50), 
                       pal::kRuinDark};
 const StoneLook kCliff{pal::kRockOutline, pal::kRockDark, pal::kRock, pal::kRockLight,
                        pal::kRockHigh, pal::kRockDark};
+const StoneLook kCliffTop{pal::kRockOutline, pal::Mix(pal::kRockDark, pal::kStoneDark, 40),
+                          pal::Mix(pal::kRock, pal::kStone, 35), pal::Mix(pal::kRockLight, pal::kStoneLight, 35),
+                          pal::kRockHigh, pal::kRockDark};
 
 // The top surface, with a rim along its open sides.
 void PaintTop(const TileKey& key, const StoneLook& look, Terrain t, Canvas& tile) {
@@ -41,14 +44,14 @@ void PaintTop(const TileKey& key, const StoneLook& look, Terrain t, Canvas& tile
         if (key.variant >= 1 && (x - 3) * (x - 3) + (y - 4) * (y - 4) < 6)
           c = (x + y) % 2 ? pal::kMoss : pal::kGrassDark;
       } else {
-        // A plateau overgrown with darker grass than the ground below.
-        c = pal::kGrassDark;
-        if (h % 7 == 0) c = pal::kGrass;
-        if (h % 11 == 1) c = pal::kGrassShadow;
-        if (key.variant == 1 && ((x == 3 && y == 3) || (x == 4 && y == 3) || (x == 3 && y == 4)))
-          c = look.light;  // a stone showing through
-        if (key.variant == 2 && y >= 4 && y <= 5 && x >= 2 && x <= 4)
-          c = y == 4 ? look.high : (x == 4 ? look.dark : look.base);  // a flat rock
+        // Bare rock, speckled, with a crack or a tuft of grass here and there.
+        c = look.base;
+        if (h % 6 == 0) c = look.light;
+        if (h % 13 == 1) c = look.dark;
+        if (key.variant == 1 && y >= 2 && y <= 4 && x >= 2 && x <= 5 && (x + y) % 3 != 0)
+          c = y == 2 ? pal::kGrassLight : pal::kGrass;
+        if (key.variant == 2 && ((x == y + 1 && x < 5) || (x == 4 && y == 4) || (x == 5 && y == 5)))
+          c = look.outline;
       }
       const float d = key.mask == map::kAllSides ? 99.0f : EdgeDistance(key.mask, x, y, style);
       if (d < 0.0f) c = under.Get(x, y);
@@ -160,7 +163,7 @@ void PaintStone(const map::TileKey& key, Canvas& tile) {
       else PaintFace(key, kRuin, t, rows, tile);
       break;
     default:
-      if (key.face < 0) PaintTop(key, kCliff, t, tile);
+      if (key.face < 0) PaintTop(key, kCliffTop, t, tile);
       else PaintFace(key, kCliff, t, rows, tile);
       break;
   }
