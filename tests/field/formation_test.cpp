@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 
 #include "actors/party/party.h"
@@ -12,6 +14,9 @@ struct FormationCase {
   std::array<float, 3> x, y;
   std::array<int32_t, 3> slots;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const FormationCase& c, std::ostream* os) { *os << "direction " << c.direction; }
 
 class FormationTest : public ::testing::TestWithParam<FormationCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <vector>
 
@@ -11,6 +13,18 @@ struct ReadCase {
   const char* text;
   std::vector<int32_t> values;  // what reads before the first failure
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << '"';
+  for (const char* p = c.text; *p; ++p) {
+    if (*p == '\n') *os << "\\n";
+    else if (*p == '\r') *os << "\\r";
+    else if (*p == '\t') *os << "\\t";
+    else *os << *p;
+  }
+  *os << '"';
+}
 
 class NumberReaderTest : public ::testing::TestWithParam<ReadCase> {};
 

@@ -2,6 +2,8 @@
 // party's states set by hand (the party's own update does not run here).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "el/system/el_system.h"
 #include "field/rooms.h"
 #include "field_fixture.h"
@@ -14,6 +16,9 @@ struct EdgeCase {
   int32_t transition;  // 0: none starts
   int32_t newRoomX, newRoomY;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ") in room " << c.roomX << "," << c.roomY; }
 
 class RoomEdges : public FieldFolder, public ::testing::WithParamInterface<EdgeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 
 #include "field/stage.h"
@@ -12,6 +14,9 @@ struct StageCase {
   std::array<int32_t, 4> stage;
   int32_t roomX, roomY;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const StageCase& c, std::ostream* os) { *os << (c.text ? c.text : "no file"); }
 
 class StageDataTest : public FieldFolder, public ::testing::WithParamInterface<StageCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "actors/party/player.h"
@@ -27,6 +29,9 @@ struct AimCase {
   int32_t angle;   // degrees
   int32_t frame;   // ArrowFrame
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const AimCase& c, std::ostream* os) { *os << "from (" << c.x << ", " << c.y << ")"; }
 
 class ArrowAim : public ArrowsTest, public ::testing::WithParamInterface<AimCase> {};
 
@@ -102,6 +107,9 @@ struct BoundsCase {
   float x, y;
   bool retired;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << "at (" << c.x << ", " << c.y << ")"; }
 
 class ArrowBounds : public ArrowsTest, public ::testing::WithParamInterface<BoundsCase> {};
 

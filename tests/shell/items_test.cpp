@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 
 #include "actors/party/player.h"
@@ -96,6 +98,9 @@ struct PickupCase {
   bool picked;
   int32_t lifeGain;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const PickupCase& c, std::ostream* os) { *os << "kind " << c.kind << " at " << c.centreDistanceX; }
 
 class ItemPickup : public ItemsTest, public ::testing::WithParamInterface<PickupCase> {};
 
