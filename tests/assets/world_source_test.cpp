@@ -50,12 +50,8 @@ TEST(MapSourceReader, RejectsMalformedRoomsNamingFileAndLine) {
   const struct {
     std::string text, where;
   } cases[] = {
-      {longRow, "room.txt:5:"},
-      {Room(70, 96), "room.txt:71:"},
-      {Room(73, 96), "room.txt:73:"},
-      {unknown, "room.txt:21:"},
-      {foreign, "room.txt:31:"},
-      {Room(72, 95), "room.txt:1:"},
+      {longRow, "room.txt:5:"},  {Room(70, 96), "room.txt:71:"}, {Room(73, 96), "room.txt:73:"},
+      {unknown, "room.txt:21:"}, {foreign, "room.txt:31:"},      {Room(72, 95), "room.txt:1:"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> rows;
@@ -79,7 +75,8 @@ TEST(MapSourceReader, RejectsABadLegendOrStage) {
   std::ofstream(dir / "stage.txt") << "start 0 0\nboss 2\nroom 0 0 missing.txt\n";
   art::map::MapSource source;
   EXPECT_FALSE(art::map::ReadMapSource(dir.string(), source, error));
-  EXPECT_NE(error.find("stage.txt:3:"), std::string::npos) << "eight rooms are not named: " << error;
+  EXPECT_NE(error.find("stage.txt:3:"), std::string::npos)
+      << "eight rooms are not named: " << error;
   std::ofstream stage(dir / "stage.txt");
   for (int place = 0; place < 9; ++place)
     stage << "room " << place % 3 << " " << place / 3 << " missing.txt\n";
@@ -96,14 +93,16 @@ TEST(MapSourceReader, RejectsABadLegendOrStage) {
 art::map::MapSource SmallWorld() {
   art::map::MapSource source;
   std::string error;
-  EXPECT_TRUE(art::map::ParseLegend("'.' grass\n'#' wall\n'O' tree\n'1' princess\n'2' member0\n"
-                                    "'3' member1\n'4' member2\n'5' striker\n",
-                                    "legend.txt", source.legend, error))
+  EXPECT_TRUE(
+      art::map::ParseLegend("'.' grass\n'#' wall\n'O' tree\n'1' princess\n'2' member0\n"
+                            "'3' member1\n'4' member2\n'5' striker\n",
+                            "legend.txt", source.legend, error))
       << error;
   source.cells.assign(art::map::kMapRows, std::string(art::map::kMapCols, '.'));
   for (int c = 0; c < art::map::kMapCols; ++c) source.cells[0][c] = source.cells[215][c] = '#';
   for (int r = 0; r < art::map::kMapRows; ++r) source.cells[r][0] = source.cells[r][287] = '#';
-  for (int place = 0; place < 9; ++place) source.roomFiles[place] = "room" + std::to_string(place) + ".txt";
+  for (int place = 0; place < 9; ++place)
+    source.roomFiles[place] = "room" + std::to_string(place) + ".txt";
   source.cells[30][30] = '1';
   source.cells[30][20] = '2';
   source.cells[30][40] = '3';
@@ -123,12 +122,12 @@ TEST(MapBuilder, BuildsLayersFromTheSource) {
   std::string error;
   ASSERT_TRUE(art::map::BuildMap(source, built, error)) << error;
   auto at = [&](int c, int r) { return r * art::map::kMapCols + c; };
-  EXPECT_EQ(built.solid[at(0, 5)], 1);      // the wall
-  EXPECT_EQ(built.solid[at(5, 5)], 0);      // grass
-  EXPECT_EQ(built.solid[at(51, 20)], 1);    // the tree's crown
-  EXPECT_EQ(built.solid[at(50, 20)], 0);    // the corner its round crown leaves free
-  EXPECT_EQ(built.solid[at(52, 26)], 1);    // its trunk
-  EXPECT_EQ(built.solid[at(50, 26)], 0);    // grass beside the trunk
+  EXPECT_EQ(built.solid[at(0, 5)], 1);    // the wall
+  EXPECT_EQ(built.solid[at(5, 5)], 0);    // grass
+  EXPECT_EQ(built.solid[at(51, 20)], 1);  // the tree's crown
+  EXPECT_EQ(built.solid[at(50, 20)], 0);  // the corner its round crown leaves free
+  EXPECT_EQ(built.solid[at(52, 26)], 1);  // its trunk
+  EXPECT_EQ(built.solid[at(50, 26)], 0);  // grass beside the trunk
   EXPECT_EQ(built.spawns[at(30, 30)], 1);
   EXPECT_EQ(built.spawns[at(40, 30)], 3);
   EXPECT_FALSE(built.tiles[at(50, 20)].Solid());
@@ -147,14 +146,18 @@ TEST(MapBuilder, RefusesBadPropsAndSpawnsNamingTheCell) {
        "room0.txt:21:93:"},
       {"a second princess", [](art::map::MapSource& s) { s.cells[60][60] = '1'; },
        "room0.txt:61:61:"},
-      {"a member outside the start room", [](art::map::MapSource& s) {
+      {"a member outside the start room",
+       [](art::map::MapSource& s) {
          s.cells[30][40] = '.';
          s.cells[100][100] = '3';
-       }, "room4.txt:29:5:"},
+       },
+       "room4.txt:29:5:"},
       {"no princess", [](art::map::MapSource& s) { s.cells[30][30] = '.'; }, "room0.txt:1:"},
-      {"101 strikers", [](art::map::MapSource& s) {
+      {"101 strikers",
+       [](art::map::MapSource& s) {
          for (int i = 0; i < 101; ++i) s.cells[100 + i / 50][100 + i % 50 * 2] = '5';
-       }, "room4.txt:31:5:"},
+       },
+       "room4.txt:31:5:"},
   };
   for (const auto& c : cases) {
     art::map::MapSource source = SmallWorld();

@@ -22,7 +22,9 @@ namespace {
 constexpr int kCols = 288, kRows = 216, kRoomCols = 96, kRoomRows = 72;
 constexpr int kRoomW = kRoomCols * 8, kRoomH = kRoomRows * 8;
 
-std::string ProgramFile(const std::string& name) { return std::string(POKO_PROGRAM_DIR) + "/" + name; }
+std::string ProgramFile(const std::string& name) {
+  return std::string(POKO_PROGRAM_DIR) + "/" + name;
+}
 
 // Every whitespace-separated token of a data file; `clean` is false when one
 // is not a plain decimal integer (the game would stop reading there).
@@ -32,7 +34,8 @@ std::vector<long long> ReadInts(const std::string& path, bool& clean) {
   clean = static_cast<bool>(f);
   for (std::string token; f >> token;) {
     const size_t digits = token[0] == '-' ? 1 : 0;
-    if (token.size() == digits || token.find_first_not_of("0123456789", digits) != std::string::npos) {
+    if (token.size() == digits ||
+        token.find_first_not_of("0123456789", digits) != std::string::npos) {
       clean = false;
       break;
     }
@@ -46,7 +49,8 @@ struct Sheet {
   std::vector<uint8_t> bytes;
   std::array<int, 3> Pixel(int x, int y) const {  // r, g, b of a bottom-up 24-bit BMP
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-    const size_t at = 54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
+    const size_t at =
+        54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
     return {bytes[at + 2], bytes[at + 1], bytes[at]};
   }
 };
@@ -125,7 +129,8 @@ const Reach& PrincessReach() {
     std::queue<std::pair<int, int>> open;
     for (int row = 0; row < kRows; ++row)
       for (int col = 0; col < kCols; ++col)
-        if (w.Spawn(col, row) == 1) open.push({(col * 8 + 8) / Reach::kStep, (row * 8 + 12) / Reach::kStep});
+        if (w.Spawn(col, row) == 1)
+          open.push({(col * 8 + 8) / Reach::kStep, (row * 8 + 12) / Reach::kStep});
     while (!open.empty()) {
       const auto [i, j] = open.front();
       open.pop();
@@ -147,7 +152,7 @@ const Reach& PrincessReach() {
 struct Doorway {
   int roomA, roomB;  // left or upper room, right or lower room
   bool across;
-  int first, last;   // rows (across) or columns, in map cells
+  int first, last;  // rows (across) or columns, in map cells
 };
 
 std::vector<Doorway> FindDoorways(const World& w) {
@@ -163,7 +168,8 @@ std::vector<Doorway> FindDoorways(const World& w) {
           if (k < length) {
             const int c = across ? (i + 1) * kRoomCols - 1 : i * kRoomCols + k;
             const int r = across ? j * kRoomRows + k : (j + 1) * kRoomRows - 1;
-            open = across ? !w.Solid(c, r) && !w.Solid(c + 1, r) : !w.Solid(c, r) && !w.Solid(c, r + 1);
+            open = across ? !w.Solid(c, r) && !w.Solid(c + 1, r)
+                          : !w.Solid(c, r) && !w.Solid(c, r + 1);
           }
           if (open && start < 0) start = k;
           if (!open && start >= 0) {
@@ -218,17 +224,22 @@ TEST(WorldMap, TilesComeFromTheSheetAndShowWhereCellsAreSolid) {
     // Every pixel drawn, none dark enough for the black key to hide.
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
-        const auto p = w.sheet.Pixel(static_cast<int>(n % 80) * 8 + x, static_cast<int>(n / 80) * 8 + y);
-        ASSERT_TRUE(p[0] >= 8 || p[1] >= 8 || p[2] >= 8) << "tile " << n << " pixel " << x << "," << y;
+        const auto p =
+            w.sheet.Pixel(static_cast<int>(n % 80) * 8 + x, static_cast<int>(n / 80) * 8 + y);
+        ASSERT_TRUE(p[0] >= 8 || p[1] >= 8 || p[2] >= 8)
+            << "tile " << n << " pixel " << x << "," << y;
       }
   }
   // Walkable ground first in the sheet, obstacles after: no tile serves both.
   long long lastGround = -1, firstSolid = 1LL << 40;
   for (size_t i = 0; i < w.tiles.size(); ++i) {
-    if (w.collision[i] != 0) firstSolid = std::min(firstSolid, w.tiles[i]);
-    else lastGround = std::max(lastGround, w.tiles[i]);
+    if (w.collision[i] != 0)
+      firstSolid = std::min(firstSolid, w.tiles[i]);
+    else
+      lastGround = std::max(lastGround, w.tiles[i]);
   }
-  EXPECT_LT(lastGround, firstSolid) << "some tile shows walkable ground in one cell and an obstacle in another";
+  EXPECT_LT(lastGround, firstSolid)
+      << "some tile shows walkable ground in one cell and an obstacle in another";
 }
 
 TEST(WorldMap, DoorwaysAreWideAndClearOnBothSides) {

@@ -30,8 +30,14 @@ bool Inside(int c, int r) { return c >= 0 && r >= 0 && c < kMapCols && r < kMapR
 int Index(int c, int r) { return r * kMapCols + c; }
 
 constexpr std::array<std::array<int, 3>, 8> kNeighbours = {{
-    {0, -1, kN}, {1, 0, kE}, {0, 1, kS}, {-1, 0, kW},
-    {1, -1, kNE}, {1, 1, kSE}, {-1, 1, kSW}, {-1, -1, kNW},
+    {0, -1, kN},
+    {1, 0, kE},
+    {0, 1, kS},
+    {-1, 0, kW},
+    {1, -1, kNE},
+    {1, 1, kSE},
+    {-1, 1, kSW},
+    {-1, -1, kNW},
 }};
 
 // Counts grounds to find the most common one; ties go to the lower value.
@@ -98,7 +104,8 @@ class Builder {
     for (const auto& [dx, dy, bit] : kNeighbours) {
       (void)bit;
       const int x = c + dx, y = r + dy;
-      if (Inside(x, y) && !IsSolid(x, y) && accept(ground_[Index(x, y)])) tally.Add(ground_[Index(x, y)]);
+      if (Inside(x, y) && !IsSolid(x, y) && accept(ground_[Index(x, y)]))
+        tally.Add(ground_[Index(x, y)]);
     }
     return tally.MostCommon(fallback);
   }
@@ -131,8 +138,8 @@ bool Builder::FindProps(std::string& error) {
       for (int y = 0; y < shape.height; ++y) {
         for (int x = 0; x < shape.width; ++x) {
           const int cx = c + x, cy = r + y;
-          const bool inRoom = cx / kRoomCols == roomCol && cy / kRoomRows == roomRow &&
-                              Inside(cx, cy);
+          const bool inRoom =
+              cx / kRoomCols == roomCol && cy / kRoomRows == roomRow && Inside(cx, cy);
           if (!inRoom || source_.cells[cy][cx] != ch || propCells_[Index(cx, cy)].instance >= 0) {
             error = source_.Where(c, r) + ": '" + std::string(1, ch) + "' (" +
                     std::string(MaterialName(material_[i])) + ") needs a complete block of " +
@@ -154,7 +161,8 @@ bool Builder::FindProps(std::string& error) {
 
 void Builder::ResolveGrounds() {
   for (int i = 0; i < kCells; ++i)
-    if (material_[i].category == Category::Ground) ground_[i] = static_cast<Ground>(material_[i].id);
+    if (material_[i].category == Category::Ground)
+      ground_[i] = static_cast<Ground>(material_[i].id);
   // A prop stands on the ground most common around its block.
   for (PropInstance& p : props_) {
     const PropShape& shape = ShapeOf(p.prop);
@@ -190,8 +198,8 @@ TileKey Builder::GroundKey(int c, int r) const {
   const uint32_t h = CellHash(c, r, key.kind);
   if (Inside(c, r - 1) && IsSolid(c, r - 1)) {
     const Material above = material_[Index(c, r - 1)];
-    const bool tall = above.category == Category::Prop ||
-                      FaceHeight(static_cast<Terrain>(above.id)) > 0;
+    const bool tall =
+        above.category == Category::Prop || FaceHeight(static_cast<Terrain>(above.id)) > 0;
     key.shade = tall ? 1 : 0;
   }
   switch (g) {
@@ -295,9 +303,11 @@ TileKey Builder::TerrainKey(int c, int r, Terrain t) const {
     key.mask = mask;
   }
   // Edge tiles may let the ground beside them show through.
-  const bool edge = key.face < 0 ? key.mask != kAllSides : (key.mask & (kN | kE | kW)) != (kN | kE | kW);
+  const bool edge =
+      key.face < 0 ? key.mask != kAllSides : (key.mask & (kN | kE | kW)) != (kN | kE | kW);
   if (edge || (t == Terrain::Forest && key.face >= 0))
-    key.under = static_cast<uint8_t>(MajorityGround(c, r, [](Ground) { return true; }, Ground::Grass));
+    key.under = static_cast<uint8_t>(MajorityGround(
+        c, r, [](Ground) { return true; }, Ground::Grass));
   const uint32_t h = CellHash(c, r, 40 + key.kind);
   const bool inside = key.face < 0 && key.mask == kAllSides;
   switch (t) {
@@ -305,13 +315,16 @@ TileKey Builder::TerrainKey(int c, int r, Terrain t) const {
       // Tree crowns sit on every other cell corner; some are a lighter green.
       const int odd = (c + r) & 1;
       const int ax = c + odd, bx = c + 1 - odd;  // the crowns' corners: (ax, r) and (bx, r + 1)
-      const bool lightA = CellHash(ax, r, 61) % 100 < 22, lightB = CellHash(bx, r + 1, 61) % 100 < 22;
+      const bool lightA = CellHash(ax, r, 61) % 100 < 22,
+                 lightB = CellHash(bx, r + 1, 61) % 100 < 22;
       key.variant = static_cast<uint8_t>(odd | (lightA ? 2 : 0) | (lightB ? 4 : 0));
       break;
     }
     case Terrain::Cliff:
-      if (key.face >= 0) key.variant = static_cast<uint8_t>(c & 1);
-      else if (inside) key.variant = Pick(TerrainVariants(t), h);
+      if (key.face >= 0)
+        key.variant = static_cast<uint8_t>(c & 1);
+      else if (inside)
+        key.variant = Pick(TerrainVariants(t), h);
       break;
     case Terrain::Wall:
       if (inside) {
@@ -319,8 +332,8 @@ TileKey Builder::TerrainKey(int c, int r, Terrain t) const {
       } else if (key.face >= 0) {
         // Banners two cells wide, with an arched window between each pair.
         const int anchor = c - (c % 12 == 6 ? 1 : 0);
-        if ((c % 12 == 5 || c % 12 == 6) && PlainFace(anchor, r, t) && PlainFace(anchor + 1, r, t) &&
-            FaceRow(anchor, r, t) == FaceRow(anchor + 1, r, t))
+        if ((c % 12 == 5 || c % 12 == 6) && PlainFace(anchor, r, t) &&
+            PlainFace(anchor + 1, r, t) && FaceRow(anchor, r, t) == FaceRow(anchor + 1, r, t))
           key.variant = c % 12 == 5 ? kWallBannerLeft : kWallBannerRight;
         else if (c % 12 == 11 && PlainFace(c, r, t))
           key.variant = kWallWindow;
@@ -329,8 +342,10 @@ TileKey Builder::TerrainKey(int c, int r, Terrain t) const {
       }
       break;
     default:
-      if (inside) key.variant = Pick(TerrainVariants(t), h);
-      else if (key.face >= 0 && !edge && h % 100 < 12) key.variant = 1;
+      if (inside)
+        key.variant = Pick(TerrainVariants(t), h);
+      else if (key.face >= 0 && !edge && h % 100 < 12)
+        key.variant = 1;
       break;
   }
   return key;

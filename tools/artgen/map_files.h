@@ -15,7 +15,7 @@ struct MapLayers {
   int startRoomX = 0;
   int startRoomY = 0;
   int bossRoom = 0;
-  std::vector<int> tiles;      // kMapRows x kMapCols each, row by row
+  std::vector<int> tiles;  // kMapRows x kMapCols each, row by row
   std::vector<int> collision;
   std::vector<int> spawns;
 };

@@ -59,18 +59,18 @@ constexpr std::array kNames = {
 };
 
 constexpr std::array<PropShape, static_cast<size_t>(Prop::Count)> kShapes = {{
-    {6, 7, ".XXXX.XXXXXXXXXXXXXXXXXX.XXXX...XX....XX.."},  // tree
-    {4, 6, ".XX.XXXXXXXXXXXXXXXX.XX."},                    // pine
-    {2, 2, "XXXX"},                                        // bush
-    {2, 2, "XXXX"},                                        // rock
-    {4, 3, ".XX.XXXXXXXX"},                                // boulder
-    {2, 2, "XXXX"},                                        // stump
-    {2, 5, "XXXXXXXXXX"},                                  // pillar
-    {4, 6, ".XX..XX..XX..XX.XXXXXXXX"},                    // statue
+    {6, 7, ".XXXX.XXXXXXXXXXXXXXXXXX.XXXX...XX....XX.."},        // tree
+    {4, 6, ".XX.XXXXXXXXXXXXXXXX.XX."},                          // pine
+    {2, 2, "XXXX"},                                              // bush
+    {2, 2, "XXXX"},                                              // rock
+    {4, 3, ".XX.XXXXXXXX"},                                      // boulder
+    {2, 2, "XXXX"},                                              // stump
+    {2, 5, "XXXXXXXXXX"},                                        // pillar
+    {4, 6, ".XX..XX..XX..XX.XXXXXXXX"},                          // statue
     {8, 6, ".XXXXXX.XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.XXXXXX."},  // fountain
-    {4, 4, ".XX.XXXXXXXX.XX."},                            // well
-    {2, 2, "XXXX"},                                        // crate
-    {4, 5, "XXXXXXXXXXXXXXXXXXXX"},                        // throne
+    {4, 4, ".XX.XXXXXXXX.XX."},                                  // well
+    {2, 2, "XXXX"},                                              // crate
+    {4, 5, "XXXXXXXXXXXXXXXXXXXX"},                              // throne
 }};
 
 constexpr bool ShapesAreWellFormed() {
@@ -99,12 +99,18 @@ const PropShape& ShapeOf(Prop prop) { return kShapes[static_cast<size_t>(prop)];
 
 int FaceHeight(Terrain terrain) {
   switch (terrain) {
-    case Terrain::Wall: return 4;
-    case Terrain::RuinWall: return 2;
-    case Terrain::Cliff: return 3;
-    case Terrain::Forest: return 1;
-    case Terrain::Hedge: return 1;
-    default: return 0;
+    case Terrain::Wall:
+      return 4;
+    case Terrain::RuinWall:
+      return 2;
+    case Terrain::Cliff:
+      return 3;
+    case Terrain::Forest:
+      return 1;
+    case Terrain::Hedge:
+      return 1;
+    default:
+      return 0;
   }
 }
 

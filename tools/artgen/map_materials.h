@@ -10,8 +10,20 @@ namespace art::map {
 
 // Walkable ground.
 enum class Ground : uint8_t {
-  Grass, Meadow, TallGrass, ForestFloor, FlowerBed, Path, Sand,
-  Cobble, Rubble, Flagstone, CastleFloor, Carpet, Bridge, Count
+  Grass,
+  Meadow,
+  TallGrass,
+  ForestFloor,
+  FlowerBed,
+  Path,
+  Sand,
+  Cobble,
+  Rubble,
+  Flagstone,
+  CastleFloor,
+  Carpet,
+  Bridge,
+  Count
 };
 
 // Solid areas of any shape, drawn with edges that follow their outline.
@@ -19,7 +31,19 @@ enum class Terrain : uint8_t { Water, Forest, Wall, RuinWall, Cliff, Hedge, Coun
 
 // Solid objects of a fixed size (see PropShape).
 enum class Prop : uint8_t {
-  Tree, Pine, Bush, Rock, Boulder, Stump, Pillar, Statue, Fountain, Well, Crate, Throne, Count
+  Tree,
+  Pine,
+  Bush,
+  Rock,
+  Boulder,
+  Stump,
+  Pillar,
+  Statue,
+  Fountain,
+  Well,
+  Crate,
+  Throne,
+  Count
 };
 
 enum class Category : uint8_t { Ground, Terrain, Prop, Spawn };

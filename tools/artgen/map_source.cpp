@@ -179,8 +179,8 @@ bool ParseRoom(const std::string& text, const std::string& file,
   if (lines.size() > static_cast<size_t>(kRoomRows)) {
     for (size_t i = kRoomRows; i < lines.size(); ++i) {
       if (!lines[i].empty()) {
-        error = At(file, i + 1) + "a room has " + std::to_string(kRoomRows) + " rows; this is row " +
-                std::to_string(i + 1);
+        error = At(file, i + 1) + "a room has " + std::to_string(kRoomRows) +
+                " rows; this is row " + std::to_string(i + 1);
         return false;
       }
     }

@@ -4,6 +4,7 @@
 
 #include "tile_paint.h"
 #include "tile_palette.h"
+#include "tile_patterns.h"
 #include "tile_shape.h"
 
 namespace art::tile {
@@ -14,33 +15,21 @@ using map::TileKey;
 
 void Fill(Canvas& tile, Rgb c) { tile.FillRect(0, 0, 8, 8, c); }
 
-// Grass: short blades drawn as a light tip over a dark root.
-const char* const kGrass[8][8] = {
-    {"........", "......l.", ".l....d.", ".d......", "........", "...l....", "...d....", "........"},
-    {"........", "..l.....", "..d..l..", ".....d..", "l.......", "d...l...", "....d...", "........"},
-    {"........", "........", ".l.l....", ".dld....", "..d.....", "......l.", ".....ld.", "........"},
-    {"....l...", "....d...", "........", "l.......", "d....l..", ".....d..", "........", "........"},
-    {"........", "..h.h...", "..lhl.h.", ".dlldhl.", "..ddld..", "...dd...", "........", "........"},
-    {"........", ".w......", "wyw.....", ".w...l..", ".....d..", "..l.....", "..d.w...", "...wyw.."},
-    {"........", "........", "....PP..", "...PQQp.", "...Qppd.", "....dd..", ".l......", ".d......"},
-    {"l.l.....", "dld..l..", ".d..ld..", "....d...", "......l.", "..l..ld.", ".ld...d.", "..d....."},
-};
-
+// Grass, with a few rarer looks: a tuft, clover, a pebble.
 void PaintGrass(Canvas& tile, int variant) {
   Fill(tile, pal::kGrass);
-  Stamp(tile, kGrass[variant % 8],
-        {{'l', pal::kGrassLight}, {'h', pal::kGrassHigh}, {'d', pal::kGrassDark},
-         {'w', pal::kPetalWhite}, {'y', pal::kFlowerCentre}, {'P', pal::kStoneHigh},
-         {'Q', pal::kStoneLight}, {'p', pal::kStone}});
+  Stamp(tile, kGrassPatterns[variant % 8],
+        {{'l', pal::kGrassLight},
+         {'h', pal::kGrassHigh},
+         {'d', pal::kGrassDark},
+         {'w', pal::kPetalWhite},
+         {'y', pal::kFlowerCentre},
+         {'P', pal::kStoneHigh},
+         {'Q', pal::kStoneLight},
+         {'p', pal::kStone}});
 }
 
 // Meadow: grass with small flowers of one colour pair per variant.
-const char* const kMeadow[4][8] = {
-    {"........", ".a......", "aca...l.", ".a....d.", "....b...", "...bcb..", "....b...", "........"},
-    {"......a.", ".....aca", "..l...a.", "..d.....", ".b......", "bcb..l..", ".b...d..", "........"},
-    {"........", "..a..l..", ".aca.d..", "..a.....", "......b.", ".....bcb", "..l...b.", "..d....."},
-    {"...a....", "..aca...", "...a..b.", ".....bcb", ".l....b.", ".d......", "....l...", "....d..."},
-};
 const Rgb kMeadowPetals[4][2] = {
     {pal::kPetalWhite, pal::kPetalYellow},
     {pal::kPetalPink, pal::kPetalWhite},
@@ -51,44 +40,34 @@ const Rgb kMeadowPetals[4][2] = {
 void PaintMeadow(Canvas& tile, int variant) {
   Fill(tile, pal::kGrass);
   const Rgb* petals = kMeadowPetals[variant % 4];
-  Stamp(tile, kMeadow[variant % 4],
-        {{'l', pal::kGrassLight}, {'d', pal::kGrassDark}, {'a', petals[0]}, {'b', petals[1]},
+  Stamp(tile, kMeadowPatterns[variant % 4],
+        {{'l', pal::kGrassLight},
+         {'d', pal::kGrassDark},
+         {'a', petals[0]},
+         {'b', petals[1]},
          {'c', pal::kFlowerCentre}});
 }
 
-const char* const kTallGrass[3][8] = {
-    {"l...l...", "hl.lh.l.", "dlldl.hl", "ddldd.ld", "l..dl.dd", "hl.ldl..", "dhldld.l", "dddd.dld"},
-    {"..l...l.", ".lhl.lh.", ".dld.ldl", "l.d.lddd", "hl..dl..", "dhl.ldl.", "ddl.dhl.", ".dd.ddd."},
-    {"l....l..", "hl..lhl.", "dl.ldld.", "dd.lddl.", "..lhl.dl", ".ldldl.d", ".dd.dd..", "..d....."},
-};
-
 void PaintTallGrass(Canvas& tile, int variant) {
   Fill(tile, pal::kGrassDark);
-  Stamp(tile, kTallGrass[variant % 3],
+  Stamp(tile, kTallGrassPatterns[variant % 3],
         {{'l', pal::kGrassLight}, {'h', pal::kGrassHigh}, {'d', pal::kGrassShadow}});
 }
 
-const char* const kForestFloor[5][8] = {
-    {"........", ".d......", "......l.", "...d....", "........", ".l....d.", "........", "....d..."},
-    {"..l.....", "......d.", "........", ".d..l...", "........", "......d.", "..d.....", "........"},
-    {"........", "...d....", ".l....l.", "........", "....d...", "........", ".d....l.", "........"},
-    {"........", "..bb....", ".bBBb...", "..bb..d.", "........", "....l...", ".d......", "........"},
-    {"........", "..rrr...", ".rwrrr..", ".rrrwr..", "..sss...", "...s....", "......d.", "........"},
-};
-
 void PaintForestFloor(Canvas& tile, int variant) {
   Fill(tile, pal::kForestFloor);
-  Stamp(tile, kForestFloor[variant % 5],
-        {{'l', pal::kForestFloorLight}, {'d', pal::kForestFloorDark}, {'b', pal::kBarkDark},
-         {'B', pal::kBark}, {'r', pal::kPetalRed}, {'w', pal::kPetalWhite}, {'s', pal::kSand}});
+  Stamp(tile, kForestFloorPatterns[variant % 5],
+        {{'l', pal::kForestFloorLight},
+         {'d', pal::kForestFloorDark},
+         {'b', pal::kBarkDark},
+         {'B', pal::kBark},
+         {'r', pal::kPetalRed},
+         {'w', pal::kPetalWhite},
+         {'s', pal::kSand}});
 }
 
 // Flower beds: round blooms on leaves, in patches of one colour.
 void PaintFlowerBed(Canvas& tile, int variant) {
-  static const char* const kBed[2][8] = {
-      {".PP..l..", "PcPPlLl.", "PPPs.l..", ".ss..PP.", ".l..PcPP", "lLl.PPPs", ".l...ss.", "........"},
-      {"..l..PP.", ".lLlPcPP", "..l.PPPs", ".PP..ss.", "PcPP..l.", "PPPs.lLl", ".ss...l.", "........"},
-  };
   static const Rgb kPetals[4][2] = {{pal::kPetalRed, pal::kPetalShade},
                                     {pal::kPetalYellow, Rgb{216, 160, 40}},
                                     {pal::kPetalBlue, Rgb{64, 88, 192}},
@@ -96,8 +75,9 @@ void PaintFlowerBed(Canvas& tile, int variant) {
   Fill(tile, pal::kLeafDark);
   const Rgb* petal = kPetals[(variant / 2) % 4];
   const Rgb centre = petal[0] == pal::kPetalYellow ? pal::kPetalWhite : pal::kFlowerCentre;
-  Stamp(tile, kBed[variant & 1],
-        {{'P', petal[0]}, {'s', petal[1]}, {'c', centre}, {'l', pal::kLeaf}, {'L', pal::kLeafLight}});
+  Stamp(
+      tile, kFlowerBedPatterns[variant & 1],
+      {{'P', petal[0]}, {'s', petal[1]}, {'c', centre}, {'l', pal::kLeaf}, {'L', pal::kLeafLight}});
 }
 
 // Earth and sand share their look: a fill with specks, and edges where the
@@ -108,19 +88,12 @@ struct Overlay {
 const Overlay kDirt{pal::kDirtDark, pal::kDirt, pal::kDirtLight};
 const Overlay kSandOverlay{pal::kSandDark, pal::kSand, pal::kSandLight};
 
-const char* const kSpecks[5][8] = {
-    {"........", ".l......", "......d.", "........", "...d....", "........", ".....l..", "........"},
-    {"........", "....d...", ".d......", "......l.", "........", "..l.....", ".....d..", "........"},
-    {"......l.", "........", "..d.....", "........", ".....d..", ".l......", "........", "........"},
-    {"........", "..ll....", ".lbbd...", "..dd....", "......l.", ".....ld.", "........", "........"},
-    {"........", "......d.", ".ll.....", "lbbd....", ".dd..ll.", "....lbd.", ".....d..", "........"},
-};
-
 void PaintOverlay(const TileKey& key, const Overlay& look, Canvas& tile) {
   Canvas under(8, 8);
   if (key.mask != map::kAllSides) PaintGroundBase(static_cast<Ground>(key.under), under);
   Fill(tile, look.base);
-  Stamp(tile, kSpecks[key.variant % 5], {{'l', look.light}, {'d', look.dark}, {'b', look.dark}});
+  Stamp(tile, kSpeckPatterns[key.variant % 5],
+        {{'l', look.light}, {'d', look.dark}, {'b', look.dark}});
   if (key.mask == map::kAllSides) return;
   const EdgeStyle style{3.0f, 1.0f, 0.6f};
   for (int y = 0; y < 8; ++y)
@@ -148,13 +121,17 @@ void PaintCobble(Canvas& tile, int variant, bool missing, bool moss) {
       const int stone = (x + shift) / 4 + (y / 4) * 3;  // stones 1 and 4 lie inside the tile
       const bool joint = u == 3 || v == 3 || (u == 0 && v == 0);
       Rgb c = kTones[Hash(stone, variant, 9) % 3];
-      if (v == 0 || u == 0) c = pal::kPaveLight;
-      else if (v == 2 || u == 2) c = pal::Mix(c, pal::kPaveDark, 50);
+      if (v == 0 || u == 0)
+        c = pal::kPaveLight;
+      else if (v == 2 || u == 2)
+        c = pal::Mix(c, pal::kPaveDark, 50);
       if (joint) c = pal::kPaveMortar;
       // Rubble loses one or both of the stones that lie whole inside the tile.
-      const bool gone = (stone == 1 && (variant == 2 || variant >= 4)) || (stone == 4 && variant >= 3);
+      const bool gone =
+          (stone == 1 && (variant == 2 || variant >= 4)) || (stone == 4 && variant >= 3);
       if (missing && gone) {
-        c = joint ? pal::Mix(pal::kDirtDark, pal::kPaveDark, 50) : pal::Mix(pal::kDirt, pal::kPave, 45);
+        c = joint ? pal::Mix(pal::kDirtDark, pal::kPaveDark, 50)
+                  : pal::Mix(pal::kDirt, pal::kPave, 45);
         if (variant >= 4 && v <= 1 && u == 1) c = pal::kGrassLight;  // a weed
         if (variant >= 4 && v == 2 && u == 1) c = pal::kGrass;
       }
@@ -175,10 +152,14 @@ void PaintFlagstone(Canvas& tile, int variant) {
     for (int x = 0; x < 8; ++x) {
       const int X = qx * 8 + x, Y = qy * 8 + y;
       Rgb c = Hash(X, Y, shade) % 9 == 0 ? pal::Mix(base, pal::kPaveDark, 30) : base;
-      if (X == 15 || Y == 15) c = pal::kPaveMortar;
-      else if (X == 0 || Y == 0) c = pal::Mix(base, pal::kPaveLight, 60);
-      else if (X == 14 || Y == 14) c = pal::Mix(base, pal::kPaveDark, 60);
-      else if (shade == 3 && X + Y >= 24 && X + Y <= 25) c = pal::kPaveDark;  // a chip off a corner
+      if (X == 15 || Y == 15)
+        c = pal::kPaveMortar;
+      else if (X == 0 || Y == 0)
+        c = pal::Mix(base, pal::kPaveLight, 60);
+      else if (X == 14 || Y == 14)
+        c = pal::Mix(base, pal::kPaveDark, 60);
+      else if (shade == 3 && X + Y >= 24 && X + Y <= 25)
+        c = pal::kPaveDark;  // a chip off a corner
       tile.Set(x, y, c);
     }
 }
@@ -194,24 +175,24 @@ void PaintCastleFloor(Canvas& tile, int variant) {
     for (int x = 0; x < 8; ++x) {
       const int X = qx * 8 + x, Y = qy * 8 + y;
       Rgb c = base;
-      if (X == 15 || Y == 15) c = pal::kMortar;
-      else if (X == 0 || Y == 0) c = high;
-      else if (X == 14 || Y == 14) c = shade;
-      else if ((X == 2 && Y >= 2 && Y < 5) || (Y == 2 && X >= 2 && X < 5)) c = high;  // sheen
+      if (X == 15 || Y == 15)
+        c = pal::kMortar;
+      else if (X == 0 || Y == 0)
+        c = high;
+      else if (X == 14 || Y == 14)
+        c = shade;
+      else if ((X == 2 && Y >= 2 && Y < 5) || (Y == 2 && X >= 2 && X < 5))
+        c = high;  // sheen
       tile.Set(x, y, c);
     }
   if (cracked) {
-    static const char* const kCrack[8] = {"........", "..s.....", "...s....", "...ss...",
-                                          ".....s..", ".....s..", "......s.", "........"};
-    Stamp(tile, kCrack, {{'s', pal::kMortar}});
+    Stamp(tile, kSlabCrack, {{'s', pal::kMortar}});
   }
 }
 
 void PaintCarpet(const TileKey& key, Canvas& tile) {
-  static const char* const kPattern[8] = {"........", "........", "...d....", "..dld...",
-                                          "...d....", "........", "........", "........"};
   Fill(tile, pal::kCarpet);
-  Stamp(tile, kPattern, {{'l', pal::kCarpetLight}, {'d', pal::kCarpetDark}});
+  Stamp(tile, kCarpetMotif, {{'l', pal::kCarpetLight}, {'d', pal::kCarpetDark}});
   if (key.mask == map::kAllSides) return;
   Canvas under(8, 8);
   PaintGroundBase(static_cast<Ground>(key.under), under);
@@ -219,9 +200,12 @@ void PaintCarpet(const TileKey& key, Canvas& tile) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
       const float d = EdgeDistance(key.mask, x, y, style);
-      if (d < 1.0f) tile.Set(x, y, under.Get(x, y));
-      else if (d < 2.0f) tile.Set(x, y, pal::kGold);
-      else if (d < 3.0f) tile.Set(x, y, pal::kCarpetDark);
+      if (d < 1.0f)
+        tile.Set(x, y, under.Get(x, y));
+      else if (d < 2.0f)
+        tile.Set(x, y, pal::kGold);
+      else if (d < 3.0f)
+        tile.Set(x, y, pal::kCarpetDark);
     }
 }
 
@@ -236,8 +220,10 @@ void PaintBridge(const TileKey& key, Canvas& tile) {
     for (int x = 0; x < 8; ++x) {
       const int a = northSouth ? y : x, b = northSouth ? x : y;
       Rgb c = (a / 4) % 2 ? pal::kWood : pal::Mix(pal::kWood, pal::kWoodLight, 40);
-      if (a % 4 == 3) c = pal::kWoodDark;
-      else if (a % 4 == 0 && (b == 2 || b == 5)) c = pal::kWoodLight;  // nail heads
+      if (a % 4 == 3)
+        c = pal::kWoodDark;
+      else if (a % 4 == 0 && (b == 2 || b == 5))
+        c = pal::kWoodLight;  // nail heads
       if (railLow && b <= 1) c = b == 0 ? pal::kWoodDark : pal::kWoodLight;
       if (railHigh && b >= 6) c = b == 7 ? pal::kWoodDark : pal::kWood;
       tile.Set(x, y, c);
@@ -253,22 +239,47 @@ void AddShade(Canvas& tile) {
 
 void PaintGroundVariant(Ground g, const TileKey& key, Canvas& tile) {
   switch (g) {
-    case Ground::Grass: PaintGrass(tile, key.variant); break;
-    case Ground::Meadow: PaintMeadow(tile, key.variant); break;
-    case Ground::TallGrass: PaintTallGrass(tile, key.variant); break;
-    case Ground::ForestFloor: PaintForestFloor(tile, key.variant); break;
-    case Ground::FlowerBed: PaintFlowerBed(tile, key.variant); break;
-    case Ground::Path: PaintOverlay(key, kDirt, tile); break;
-    case Ground::Sand: PaintOverlay(key, kSandOverlay, tile); break;
-    case Ground::Cobble: PaintCobble(tile, key.variant, false, key.variant >= 4); break;
+    case Ground::Grass:
+      PaintGrass(tile, key.variant);
+      break;
+    case Ground::Meadow:
+      PaintMeadow(tile, key.variant);
+      break;
+    case Ground::TallGrass:
+      PaintTallGrass(tile, key.variant);
+      break;
+    case Ground::ForestFloor:
+      PaintForestFloor(tile, key.variant);
+      break;
+    case Ground::FlowerBed:
+      PaintFlowerBed(tile, key.variant);
+      break;
+    case Ground::Path:
+      PaintOverlay(key, kDirt, tile);
+      break;
+    case Ground::Sand:
+      PaintOverlay(key, kSandOverlay, tile);
+      break;
+    case Ground::Cobble:
+      PaintCobble(tile, key.variant, false, key.variant >= 4);
+      break;
     case Ground::Rubble:
       PaintCobble(tile, key.variant, true, key.variant == 0 || key.variant == 5);
       break;
-    case Ground::Flagstone: PaintFlagstone(tile, key.variant); break;
-    case Ground::CastleFloor: PaintCastleFloor(tile, key.variant); break;
-    case Ground::Carpet: PaintCarpet(key, tile); break;
-    case Ground::Bridge: PaintBridge(key, tile); break;
-    case Ground::Count: break;
+    case Ground::Flagstone:
+      PaintFlagstone(tile, key.variant);
+      break;
+    case Ground::CastleFloor:
+      PaintCastleFloor(tile, key.variant);
+      break;
+    case Ground::Carpet:
+      PaintCarpet(key, tile);
+      break;
+    case Ground::Bridge:
+      PaintBridge(key, tile);
+      break;
+    case Ground::Count:
+      break;
   }
 }
 

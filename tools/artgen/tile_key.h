@@ -12,7 +12,14 @@ namespace art::map {
 // the same area. A diagonal bit is kept only when both sides next to it are
 // set, so one bit pattern stands for each distinct outline.
 enum : uint8_t {
-  kN = 1, kE = 2, kS = 4, kW = 8, kNE = 16, kSE = 32, kSW = 64, kNW = 128,
+  kN = 1,
+  kE = 2,
+  kS = 4,
+  kW = 8,
+  kNE = 16,
+  kSE = 32,
+  kSW = 64,
+  kNW = 128,
   kAllSides = 255
 };
 
@@ -33,7 +40,13 @@ struct TileKey {
 };
 
 // Variants of a wall's front face.
-enum : uint8_t { kWallPlain = 0, kWallWindow = 1, kWallBannerLeft = 2, kWallBannerRight = 3, kWallCracked = 4 };
+enum : uint8_t {
+  kWallPlain = 0,
+  kWallWindow = 1,
+  kWallBannerLeft = 2,
+  kWallBannerRight = 3,
+  kWallCracked = 4
+};
 
 inline uint8_t ReduceMask(uint8_t mask) {
   if (!(mask & kN) || !(mask & kE)) mask &= ~kNE;

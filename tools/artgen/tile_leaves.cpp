@@ -105,9 +105,12 @@ void PaintHedge(const map::TileKey& key, Canvas& tile) {
         if (y == 0 && (key.mask & map::kN)) c = pal::kLeafHigh;  // the trimmed top edge
         if (y == 7) c = pal::kLeafOutline;
       }
-      if (d < 0.0f) c = under.Get(x, y);
-      else if (d < 1.0f) c = pal::kLeafOutline;
-      else if (d < 2.0f && key.face < 0 && !(key.mask & map::kN) && y < 3) c = pal::kLeafHigh;
+      if (d < 0.0f)
+        c = under.Get(x, y);
+      else if (d < 1.0f)
+        c = pal::kLeafOutline;
+      else if (d < 2.0f && key.face < 0 && !(key.mask & map::kN) && y < 3)
+        c = pal::kLeafHigh;
       tile.Set(x, y, c);
     }
 }

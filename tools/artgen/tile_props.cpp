@@ -113,9 +113,9 @@ void DrawTree(Picture& p, int variant) {
   const Tones& leaves = variant == 1 ? kSpringLeaves : kLeaves;
   Shadow(p, 24, 53, 12, 3);
   Trunk(p, 24, 30, 53, 5);
-  static const float kClumps[][3] = {{15, 11, 10}, {33, 11, 10}, {24, 8, 10}, {10, 21, 10},
-                                     {38, 21, 10}, {24, 19, 11}, {16, 29, 9},  {32, 29, 9},
-                                     {24, 30, 9}};
+  static const float kClumps[][3] = {{15, 11, 10}, {33, 11, 10}, {24, 8, 10},
+                                     {10, 21, 10}, {38, 21, 10}, {24, 19, 11},
+                                     {16, 29, 9},  {32, 29, 9},  {24, 30, 9}};
   for (const auto& c : kClumps) Ball(p, c[0], c[1], c[2], c[2], leaves);
   if (variant == 2) {
     static const int kFruit[][2] = {{13, 15}, {29, 9}, {36, 24}, {20, 27}, {30, 33}, {9, 24}};
@@ -213,13 +213,15 @@ void DrawStatue(Picture& p, int) {
   for (int y = 12; y < 31; ++y) {
     const int half = 3 + (y - 12) / 6;
     for (int x = 16 - half; x < 16 + half; ++x) {
-      Rgb c = x < 16 - half + 2 ? pal::kMarbleHigh : x >= 16 + half - 2 ? pal::kMarbleShade
-                                                                       : pal::kMarble;
+      Rgb c = x < 16 - half + 2    ? pal::kMarbleHigh
+              : x >= 16 + half - 2 ? pal::kMarbleShade
+                                   : pal::kMarble;
       if (x == 16 - half || x == 16 + half - 1) c = pal::kStoneDark;
       p.Put(x, y, c);
     }
   }
-  const Tones gold{pal::kGoldDark, pal::kGoldDark, pal::kGold, Rgb{248, 216, 120}, pal::kPetalWhite};
+  const Tones gold{pal::kGoldDark, pal::kGoldDark, pal::kGold, Rgb{248, 216, 120},
+                   pal::kPetalWhite};
   Ball(p, 16, 8, 6.5f, 6.5f, gold);
 }
 
@@ -250,8 +252,8 @@ void DrawFountain(Picture& p, int) {
     }
   Block(p, 29, 12, 7, 12, kGreyStone);  // the spout's column
   Ball(p, 32, 12, 6, 2.5f, kGreyStone);
-  static const int kSpray[][2] = {{32, 2}, {31, 3}, {33, 3}, {30, 5}, {34, 5}, {28, 7},
-                                  {36, 7}, {27, 9}, {37, 9}, {32, 4}, {32, 6}, {26, 11}, {38, 11}};
+  static const int kSpray[][2] = {{32, 2}, {31, 3}, {33, 3}, {30, 5}, {34, 5},  {28, 7}, {36, 7},
+                                  {27, 9}, {37, 9}, {32, 4}, {32, 6}, {26, 11}, {38, 11}};
   for (const auto& s : kSpray) {
     p.Put(s[0], s[1], pal::kFoam);
     p.Put(s[0], s[1] + 1, pal::kWaterLight);
@@ -271,8 +273,9 @@ void DrawWell(Picture& p, int) {
     }
   }
   Ball(p, cx, cy, rx, ry, kGreyStone);
-  Ball(p, cx, cy, 8.5f, 5.5f, Tones{pal::kStoneOutline, Rgb{24, 40, 96}, Rgb{32, 56, 120},
-                                     Rgb{40, 72, 144}, pal::kWaterLight});
+  Ball(p, cx, cy, 8.5f, 5.5f,
+       Tones{pal::kStoneOutline, Rgb{24, 40, 96}, Rgb{32, 56, 120}, Rgb{40, 72, 144},
+             pal::kWaterLight});
   // The frame that holds the rope.
   Block(p, 3, 1, 3, 16, kBarkTones);
   Block(p, 26, 1, 3, 16, kBarkTones);
@@ -282,11 +285,11 @@ void DrawWell(Picture& p, int) {
 }
 
 void DrawCrate(Picture& p, int) {
-  const Tones wood{pal::kWoodDark, pal::kWood, pal::kWoodLight, pal::Mix(pal::kWoodLight, pal::kSandLight, 50),
-                   pal::kSandLight};
+  const Tones wood{pal::kWoodDark, pal::kWood, pal::kWoodLight,
+                   pal::Mix(pal::kWoodLight, pal::kSandLight, 50), pal::kSandLight};
   Block(p, 0, 0, 16, 6, wood);
-  Block(p, 0, 5, 16, 11, Tones{pal::kWoodDark, pal::kWoodDark, pal::kWood, pal::kWoodLight,
-                               pal::kWoodLight});
+  Block(p, 0, 5, 16, 11,
+        Tones{pal::kWoodDark, pal::kWoodDark, pal::kWood, pal::kWoodLight, pal::kWoodLight});
   for (int i = 0; i < 9; ++i) {
     p.Put(3 + i, 7 + i * 6 / 9, pal::kWoodDark);
     p.Put(12 - i, 7 + i * 6 / 9, pal::kWoodDark);
@@ -294,19 +297,21 @@ void DrawCrate(Picture& p, int) {
 }
 
 void DrawThrone(Picture& p, int) {
-  const Tones gold{pal::kGoldDark, pal::kGoldDark, pal::kGold, Rgb{248, 216, 120}, pal::kPetalWhite};
+  const Tones gold{pal::kGoldDark, pal::kGoldDark, pal::kGold, Rgb{248, 216, 120},
+                   pal::kPetalWhite};
   const Tones velvet{pal::kCarpetDark, pal::kCarpetDark, pal::kCarpet, pal::kCarpetLight,
                      Rgb{240, 128, 128}};
   Shadow(p, 16, 37, 15, 3);
-  Block(p, 3, 2, 26, 24, gold);       // the back
+  Block(p, 3, 2, 26, 24, gold);  // the back
   Block(p, 6, 5, 20, 19, velvet);
-  Ball(p, 16, 4, 6, 4, gold);          // its crest
+  Ball(p, 16, 4, 6, 4, gold);  // its crest
   p.Put(16, 4, pal::kPetalRed);
-  Block(p, 1, 20, 30, 10, gold);      // the arms and seat
+  Block(p, 1, 20, 30, 10, gold);  // the arms and seat
   Block(p, 6, 21, 20, 8, velvet);
-  Block(p, 3, 29, 5, 9, gold);        // legs
+  Block(p, 3, 29, 5, 9, gold);  // legs
   Block(p, 24, 29, 5, 9, gold);
-  Block(p, 8, 29, 16, 4, Tones{pal::kGoldDark, pal::kGoldDark, pal::kGoldDark, pal::kGold, pal::kGold});
+  Block(p, 8, 29, 16, 4,
+        Tones{pal::kGoldDark, pal::kGoldDark, pal::kGoldDark, pal::kGold, pal::kGold});
 }
 
 using Key = std::tuple<int, int, int>;
@@ -318,19 +323,44 @@ const Canvas& PropImage(Prop prop, int variant, map::Ground under) {
   if (it != cache.end()) return it->second.Image();
   Picture p(map::ShapeOf(prop), under);
   switch (prop) {
-    case Prop::Tree: DrawTree(p, variant); break;
-    case Prop::Pine: DrawPine(p, variant); break;
-    case Prop::Bush: DrawBush(p, variant); break;
-    case Prop::Rock: DrawRock(p, variant); break;
-    case Prop::Boulder: DrawBoulder(p, variant); break;
-    case Prop::Stump: DrawStump(p, variant); break;
-    case Prop::Pillar: DrawPillar(p, variant); break;
-    case Prop::Statue: DrawStatue(p, variant); break;
-    case Prop::Fountain: DrawFountain(p, variant); break;
-    case Prop::Well: DrawWell(p, variant); break;
-    case Prop::Crate: DrawCrate(p, variant); break;
-    case Prop::Throne: DrawThrone(p, variant); break;
-    case Prop::Count: break;
+    case Prop::Tree:
+      DrawTree(p, variant);
+      break;
+    case Prop::Pine:
+      DrawPine(p, variant);
+      break;
+    case Prop::Bush:
+      DrawBush(p, variant);
+      break;
+    case Prop::Rock:
+      DrawRock(p, variant);
+      break;
+    case Prop::Boulder:
+      DrawBoulder(p, variant);
+      break;
+    case Prop::Stump:
+      DrawStump(p, variant);
+      break;
+    case Prop::Pillar:
+      DrawPillar(p, variant);
+      break;
+    case Prop::Statue:
+      DrawStatue(p, variant);
+      break;
+    case Prop::Fountain:
+      DrawFountain(p, variant);
+      break;
+    case Prop::Well:
+      DrawWell(p, variant);
+      break;
+    case Prop::Crate:
+      DrawCrate(p, variant);
+      break;
+    case Prop::Throne:
+      DrawThrone(p, variant);
+      break;
+    case Prop::Count:
+      break;
   }
   return cache.emplace(key, std::move(p)).first->second.Image();
 }

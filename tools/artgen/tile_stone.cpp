@@ -14,17 +14,20 @@ struct StoneLook {
   Rgb outline, dark, base, light, high, mortar;
 };
 const StoneLook kCastleTop{pal::kWallTopOutline, pal::kWallTopDark, pal::kWallTop,
-                           pal::kWallTopLight, pal::kWallTopHigh, pal::kWallTopDark};
-const StoneLook kCastleFace{pal::kWallTopOutline, pal::kBrickDark, pal::kBrick, pal::kBrickLight,
-                            pal::kWallTopHigh, pal::kBrickMortar};
-const StoneLook kRuin{pal::kRuinDark, pal::Mix(pal::kRuinDark, pal::kRuin, 50), pal::kRuin,
-                      pal::kRuinLight, pal::Mix(pal::kRuinLight, pal::kStoneHigh, 50),
-                      pal::kRuinDark};
-const StoneLook kCliff{pal::kRockOutline, pal::kRockDark, pal::kRock, pal::kRockLight,
-                       pal::kRockHigh, pal::kRockDark};
-const StoneLook kCliffTop{pal::kRockOutline, pal::Mix(pal::kRockDark, pal::kStoneDark, 40),
-                          pal::Mix(pal::kRock, pal::kStone, 35), pal::Mix(pal::kRockLight, pal::kStoneLight, 35),
-                          pal::kRockHigh, pal::kRockDark};
+                           pal::kWallTopLight,   pal::kWallTopHigh, pal::kWallTopDark};
+const StoneLook kCastleFace{pal::kWallTopOutline, pal::kBrickDark,   pal::kBrick,
+                            pal::kBrickLight,     pal::kWallTopHigh, pal::kBrickMortar};
+const StoneLook kRuin{
+    pal::kRuinDark,  pal::Mix(pal::kRuinDark, pal::kRuin, 50),       pal::kRuin,
+    pal::kRuinLight, pal::Mix(pal::kRuinLight, pal::kStoneHigh, 50), pal::kRuinDark};
+const StoneLook kCliff{pal::kRockOutline, pal::kRockDark, pal::kRock,
+                       pal::kRockLight,   pal::kRockHigh, pal::kRockDark};
+const StoneLook kCliffTop{pal::kRockOutline,
+                          pal::Mix(pal::kRockDark, pal::kStoneDark, 40),
+                          pal::Mix(pal::kRock, pal::kStone, 35),
+                          pal::Mix(pal::kRockLight, pal::kStoneLight, 35),
+                          pal::kRockHigh,
+                          pal::kRockDark};
 
 // The top surface, with a rim along its open sides.
 void PaintTop(const TileKey& key, const StoneLook& look, Terrain t, Canvas& tile) {
@@ -54,10 +57,14 @@ void PaintTop(const TileKey& key, const StoneLook& look, Terrain t, Canvas& tile
           c = look.outline;
       }
       const float d = key.mask == map::kAllSides ? 99.0f : EdgeDistance(key.mask, x, y, style);
-      if (d < 0.0f) c = under.Get(x, y);
-      else if (d < 1.0f) c = look.outline;
-      else if (d < 2.0f) c = look.high;
-      else if (d < 3.0f && t == Terrain::Cliff) c = look.light;  // the rocky brink
+      if (d < 0.0f)
+        c = under.Get(x, y);
+      else if (d < 1.0f)
+        c = look.outline;
+      else if (d < 2.0f)
+        c = look.high;
+      else if (d < 3.0f && t == Terrain::Cliff)
+        c = look.light;  // the rocky brink
       tile.Set(x, y, c);
     }
 }
@@ -86,8 +93,10 @@ bool Decoration(const TileKey& key, int x, int fy, Rgb& c) {
     const int tip = 26 + (u < 8 ? u - 2 : 13 - u);  // pointed hem
     if (fy < 4 || u < 2 || u > 13 || fy > tip) return false;
     c = pal::kBanner;
-    if (u == 2 || u == 13 || fy == tip) c = pal::kGold;
-    else if (u == 12 || fy == tip - 1) c = pal::kBannerDark;
+    if (u == 2 || u == 13 || fy == tip)
+      c = pal::kGold;
+    else if (u == 12 || fy == tip - 1)
+      c = pal::kBannerDark;
     const int du = u < 8 ? 7 - u : u - 8, dy = fy > 15 ? fy - 15 : 15 - fy;
     if (du + dy <= 3) c = du + dy == 3 ? pal::kGoldDark : pal::kGold;  // the emblem
     return true;
@@ -109,9 +118,8 @@ void PaintFace(const TileKey& key, const StoneLook& look, Terrain t, int rows, C
         struct Chunk {
           int x, y, w, h;
         };
-        static const Chunk kChunks[] = {{0, 0, 7, 10},  {7, 0, 9, 8},  {7, 8, 5, 9},
-                                        {12, 8, 4, 9},  {0, 10, 7, 7}, {0, 17, 10, 7},
-                                        {10, 17, 6, 7}};
+        static const Chunk kChunks[] = {{0, 0, 7, 10}, {7, 0, 9, 8},   {7, 8, 5, 9},  {12, 8, 4, 9},
+                                        {0, 10, 7, 7}, {0, 17, 10, 7}, {10, 17, 6, 7}};
         const int X = (key.variant & 1) * 8 + x;
         c = look.outline;
         for (const Chunk& k : kChunks) {
@@ -119,8 +127,10 @@ void PaintFace(const TileKey& key, const StoneLook& look, Terrain t, int rows, C
           if (u < 0 || v < 0 || u >= k.w || v >= k.h) continue;
           const bool corner = (u == 0 || u == k.w - 1) && (v == 0 || v == k.h - 1);
           if (corner || u == k.w - 1 || v == k.h - 1) break;  // the gaps between chunks
-          c = v <= 1 ? look.high : u == 0 ? look.light : (v >= k.h - 3 || u >= k.w - 2) ? look.dark
-                                                                                     : look.base;
+          c = v <= 1                           ? look.high
+              : u == 0                         ? look.light
+              : (v >= k.h - 3 || u >= k.w - 2) ? look.dark
+                                               : look.base;
           if ((u * 3 + v * 5 + k.x) % 17 == 0) c = look.dark;  // grain
           break;
         }
@@ -140,10 +150,14 @@ void PaintFace(const TileKey& key, const StoneLook& look, Terrain t, int rows, C
       if (fy == 1) c = look.outline;
       if (fy == bottom) c = look.outline;
       if (openN && y == 0 && fy != 0) c = look.high;
-      if (openW && x == 0) c = look.outline;
-      else if (openW && x == 1) c = look.light;
-      if (openE && x == 7) c = look.outline;
-      else if (openE && x == 6) c = look.dark;
+      if (openW && x == 0)
+        c = look.outline;
+      else if (openW && x == 1)
+        c = look.light;
+      if (openE && x == 7)
+        c = look.outline;
+      else if (openE && x == 6)
+        c = look.dark;
       tile.Set(x, y, c);
     }
 }
@@ -155,16 +169,22 @@ void PaintStone(const map::TileKey& key, Canvas& tile) {
   const int rows = map::FaceHeight(t);
   switch (t) {
     case Terrain::Wall:
-      if (key.face < 0) PaintTop(key, kCastleTop, t, tile);
-      else PaintFace(key, kCastleFace, t, rows, tile);
+      if (key.face < 0)
+        PaintTop(key, kCastleTop, t, tile);
+      else
+        PaintFace(key, kCastleFace, t, rows, tile);
       break;
     case Terrain::RuinWall:
-      if (key.face < 0) PaintTop(key, kRuin, t, tile);
-      else PaintFace(key, kRuin, t, rows, tile);
+      if (key.face < 0)
+        PaintTop(key, kRuin, t, tile);
+      else
+        PaintFace(key, kRuin, t, rows, tile);
       break;
     default:
-      if (key.face < 0) PaintTop(key, kCliffTop, t, tile);
-      else PaintFace(key, kCliff, t, rows, tile);
+      if (key.face < 0)
+        PaintTop(key, kCliffTop, t, tile);
+      else
+        PaintFace(key, kCliff, t, rows, tile);
       break;
   }
 }

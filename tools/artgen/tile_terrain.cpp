@@ -2,26 +2,22 @@
 // water with its banks.
 #include "tile_paint.h"
 #include "tile_palette.h"
+#include "tile_patterns.h"
 #include "tile_shape.h"
 
 namespace art::tile {
 namespace {
 
 void PaintWaterInside(Canvas& tile, int variant) {
-  static const char* const kDecor[6][8] = {
-      {"........", "........", "........", "........", "........", "........", "........", "........"},
-      {"........", "........", "..ww....", ".w..w...", "........", "......w.", ".....w.w", "........"},
-      {"........", ".....ww.", "....w..w", "........", ".ww.....", "w..w....", "........", "........"},
-      {"........", "...f....", "..fwf...", "...f....", "........", "......w.", "........", "........"},
-      {"........", "..llll..", ".lLLLLl.", ".lLL.Ll.", ".lLLLLl.", "..llll..", "........", "........"},
-      {"........", ".llll...", "lLpLLl..", "lppp.l..", "lLpLLl..", ".llll.w.", ".....w.w", "........"},
-  };
   tile.FillRect(0, 0, 8, 8, pal::kWater);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
       if ((x + 2 * y) % 8 == 0 && y % 4 == 1) tile.Set(x, y, pal::kWaterDeep);
-  Stamp(tile, kDecor[variant % 6],
-        {{'w', pal::kWaterLight}, {'f', pal::kFoam}, {'l', pal::kLeafDark}, {'L', pal::kLeafLight},
+  Stamp(tile, kWaterPatterns[variant % 6],
+        {{'w', pal::kWaterLight},
+         {'f', pal::kFoam},
+         {'l', pal::kLeafDark},
+         {'L', pal::kLeafLight},
          {'p', pal::kPetalPink}});
 }
 
@@ -44,24 +40,38 @@ void PaintWater(const map::TileKey& key, Canvas& tile) {
       const float d = EdgeDistance(key.mask, x, y, style);
       if (d >= 4.0f) continue;
       Rgb c;
-      if (d < 0.0f) c = under.Get(x, y);
-      else if (d < 1.0f) c = pal::Mix(under.Get(x, y), pal::kBankDark, 45);
-      else if (d < 2.0f) c = pal::kBank;
-      else if (d < 2.8f) c = pal::kFoam;
-      else c = pal::kWaterLight;
+      if (d < 0.0f)
+        c = under.Get(x, y);
+      else if (d < 1.0f)
+        c = pal::Mix(under.Get(x, y), pal::kBankDark, 45);
+      else if (d < 2.0f)
+        c = pal::kBank;
+      else if (d < 2.8f)
+        c = pal::kFoam;
+      else
+        c = pal::kWaterLight;
       tile.Set(x, y, c);
     }
 }
 
 void PaintTerrain(const map::TileKey& key, Canvas& tile) {
   switch (static_cast<map::Terrain>(key.kind)) {
-    case map::Terrain::Water: PaintWater(key, tile); break;
-    case map::Terrain::Forest: PaintForest(key, tile); break;
-    case map::Terrain::Hedge: PaintHedge(key, tile); break;
+    case map::Terrain::Water:
+      PaintWater(key, tile);
+      break;
+    case map::Terrain::Forest:
+      PaintForest(key, tile);
+      break;
+    case map::Terrain::Hedge:
+      PaintHedge(key, tile);
+      break;
     case map::Terrain::Wall:
     case map::Terrain::RuinWall:
-    case map::Terrain::Cliff: PaintStone(key, tile); break;
-    case map::Terrain::Count: break;
+    case map::Terrain::Cliff:
+      PaintStone(key, tile);
+      break;
+    case map::Terrain::Count:
+      break;
   }
 }
 

@@ -20,14 +20,20 @@ void Frame(Canvas& c, int x, int y, int w, int h, Rgb colour) {
 // Markers in map pixels. Actors are drawn 16 px left of and 12 px above the
 // map pixel of their position; the boxes below show what they cover there.
 void MarkSpawn(Canvas& c, int col, int row, int code) {
-  static const Rgb kColours[9] = {{}, {255, 96, 192}, {64, 224, 255}, {64, 224, 255},
-                                  {64, 224, 255},     {255, 48, 48},  {255, 160, 32},
-                                  {176, 64, 255},     {200, 200, 200}};
+  static const Rgb kColours[9] = {{},
+                                  {255, 96, 192},
+                                  {64, 224, 255},
+                                  {64, 224, 255},
+                                  {64, 224, 255},
+                                  {255, 48, 48},
+                                  {255, 160, 32},
+                                  {176, 64, 255},
+                                  {200, 200, 200}};
   const Rgb colour = kColours[code];
   const Rgb white{255, 255, 255};
   if (code == 1) {
     const int cx = col * 8 + 8, cy = row * 8 + 12;  // body centre
-    Frame(c, cx - 24, cy, 49, 25, colour);       // feet box the wall probes test
+    Frame(c, cx - 24, cy, 49, 25, colour);          // feet box the wall probes test
     c.FillRect(cx - 3, cy - 3, 7, 7, colour);
     Frame(c, cx - 4, cy - 4, 9, 9, white);
   } else if (code <= 4) {
@@ -60,8 +66,9 @@ bool WriteWorldPreview(const std::string& bmpPath, const std::string& mapSourceD
       const int n = world.sheet.numbers[r * kMapCols + c];
       for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
-          view.Set(c * 8 + x, r * 8 + y,
-                   world.sheet.image.Get((n % tiles::kPerRow) * 8 + x, (n / tiles::kPerRow) * 8 + y));
+          view.Set(
+              c * 8 + x, r * 8 + y,
+              world.sheet.image.Get((n % tiles::kPerRow) * 8 + x, (n / tiles::kPerRow) * 8 + y));
         }
     }
   for (int i = 1; i < map::kRoomsAcross; ++i) {
