@@ -55,7 +55,9 @@ TEST_F(MemberAnimation, CyclesStepOnTheirPeriods) {
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(runs[i].value, c.expected[i]) << i;
       // 0.3 s is passed after 18 frames, 0.6 s after 36.
-      if (i == 1 || i == 2) EXPECT_EQ(runs[i].frames, c.stepFrames) << i;
+      if (i == 1 || i == 2) {
+        EXPECT_EQ(runs[i].frames, c.stepFrames) << i;
+      }
     }
     EXPECT_EQ(memberState[1], c.state);
   }
