@@ -46,12 +46,45 @@ __attribute__((target_clones("avx2", "default"))) void BlendKeyedRow(
   }
 }
 
+// Joins runs less than kBridge pixels apart into spans that are blended as
+// a whole: a picture of many tiny runs (thin lines, sparks) then costs a
+// blend of the pixels near its lines only, while its wide transparent areas
+// are skipped.
+constexpr int kBridge = 16;
+
+void BridgeRuns(const Surface& s) {
+  std::vector<uint16_t> spans;
+  spans.reserve(s.runs.size());
+  uint64_t spanPixels = 0;
+  for (int y = 0; y < s.height; ++y) {
+    const size_t rowStart = spans.size();
+    const uint32_t first = s.rowRuns[y], last = s.rowRuns[y + 1];
+    s.rowRuns[y] = static_cast<uint32_t>(rowStart / 2);
+    for (uint32_t k = first; k < last; ++k) {
+      const uint16_t a = s.runs[2 * k], b = s.runs[2 * k + 1];
+      if (spans.size() > rowStart && a - spans.back() < kBridge) {
+        spans.back() = b;
+      } else {
+        spans.push_back(a);
+        spans.push_back(b);
+      }
+    }
+    for (size_t k = rowStart; k < spans.size(); k += 2) spanPixels += spans[k + 1] - spans[k];
+  }
+  s.rowRuns[s.height] = static_cast<uint32_t>(spans.size() / 2);
+  s.runs.swap(spans);
+  s.runsAreSpans = true;
+  s.runsPay = spanPixels + (s.runs.size() / 2) * kBridge < s.pixels.size();
+}
+
 // Records the opaque runs of every row. Many short runs copy more slowly
-// than the blend, so the table is used only when runs average 32 pixels of
-// the surface or more.
+// than the blend, so runs averaging under 32 pixels of the surface are
+// joined into spans to blend, and the table is used only when those cover
+// less than the whole surface.
 void BuildRuns(const Surface& s) {
   s.runVersion = s.version;
   s.runsPay = false;
+  s.runsAreSpans = false;
   try {
     s.runs.clear();
     s.rowRuns.assign(static_cast<size_t>(s.height) + 1, 0);
@@ -69,12 +102,13 @@ void BuildRuns(const Surface& s) {
       }
     }
     s.rowRuns[s.height] = static_cast<uint32_t>(s.runs.size() / 2);
+    s.runsPay = (s.runs.size() / 2) * 32 <= s.pixels.size();
+    if (!s.runsPay) BridgeRuns(s);
   } catch (const std::bad_alloc&) {
     s.runs.clear();
     s.rowRuns.clear();
-    return;
+    s.runsPay = false;
   }
-  s.runsPay = (s.runs.size() / 2) * 32 <= s.pixels.size();
 }
 
 // Whether this keyed copy should go by the run table, building the table
@@ -116,14 +150,16 @@ inline void CopyRun(uint16_t* __restrict dst, const uint16_t* __restrict src, in
   }
 }
 
-// Copies the opaque runs of the rectangle's rows that fall inside it.
-// Everything the loop reads is held in locals: the compiler cannot know that
-// the copies leave the table and the rectangle alone.
+// Copies the opaque runs, or blends the spans, of the rectangle's rows that
+// fall inside it. Everything the loop reads is held in locals: the compiler
+// cannot know that the copies leave the table and the rectangle alone.
 __attribute__((target_clones("avx2", "default"))) void CopyRuns(Surface& dst, int x, int y,
                                                                 const Surface& src, const Rect& r) {
   const int left = r.left;
   const int right = r.right;
   const int rows = r.Height();
+  const bool blend = src.runsAreSpans;
+  const uint16_t key = src.key;
   const uint16_t* const runs = src.runs.data();
   const uint32_t* const rowRuns = src.rowRuns.data() + r.top;
   const uint16_t* srcRow = RowOf(src, r.top);
@@ -134,7 +170,12 @@ __attribute__((target_clones("avx2", "default"))) void CopyRuns(Surface& dst, in
     // Whole rows: every run is copied as it is.
     for (int j = 0; j < rows; ++j, srcRow += srcStride, dstRow += dstStride) {
       for (uint32_t k = rowRuns[j]; k < rowRuns[j + 1]; ++k) {
-        CopyRun(dstRow + runs[2 * k], srcRow + runs[2 * k], runs[2 * k + 1] - runs[2 * k]);
+        const int a = runs[2 * k], n = runs[2 * k + 1] - a;
+        if (blend) {
+          BlendKeyedRow(dstRow + a, srcRow + a, n, key);
+        } else {
+          CopyRun(dstRow + a, srcRow + a, n);
+        }
       }
     }
     return;
@@ -156,7 +197,11 @@ __attribute__((target_clones("avx2", "default"))) void CopyRuns(Surface& dst, in
     for (uint32_t k = first; k < last && runs[2 * k] < right; ++k) {
       const int a = std::max<int>(runs[2 * k], left);
       const int b = std::min<int>(runs[2 * k + 1], right);
-      CopyRun(dstRow + (a - left), srcRow + a, b - a);
+      if (blend) {
+        BlendKeyedRow(dstRow + (a - left), srcRow + a, b - a, key);
+      } else {
+        CopyRun(dstRow + (a - left), srcRow + a, b - a);
+      }
     }
   }
 }

@@ -35,7 +35,9 @@ struct Surface {
   uint64_t version = 0;  // advances whenever the pixels or the key may change
 
   // Opaque runs per row for keyed copies from this surface (start and end
-  // column pairs; row y owns pairs rowRuns[y] .. rowRuns[y + 1] - 1), valid
+  // column pairs; row y owns pairs rowRuns[y] .. rowRuns[y + 1] - 1), or,
+  // for pictures of many tiny runs, spans joining nearby runs that are
+  // blended rather than copied (runsAreSpans). Valid
   // while runVersion equals version. Built once the keyed copies made from
   // one version number two or more and have covered the surface's area, so
   // a picture rewritten before every copy never pays for the table.
@@ -45,7 +47,8 @@ struct Surface {
   mutable uint64_t countedVersion = ~uint64_t{0};
   mutable uint32_t keyedCopies = 0;   // at countedVersion
   mutable uint64_t copiedPixels = 0;  // at countedVersion
-  mutable bool runsPay = false;       // runs long enough to beat the blend
+  mutable bool runsPay = false;       // the table beats blending whole rows
+  mutable bool runsAreSpans = false;  // entries are spans to blend, not runs
 };
 
 enum class BlitResult { Ok, Refused, Lost };

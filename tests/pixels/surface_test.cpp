@@ -137,6 +137,36 @@ TEST(Surface, KeyedCopiesFollowEveryChangeOfTheSource) {
   copyAndCompare("after a restore");
 }
 
+// A picture of thin lines far apart (like the shock field's sparks) is
+// copied through blended spans around its lines, skipping the wide
+// transparent areas between them.
+TEST(Surface, ThinLinesGoThroughBlendedSpans) {
+  std::mt19937 random(5);
+  SurfacePtr src(250, 60), dst(300, 80);
+  int pitch = 0;
+  uint16_t* p = platform::Lock(*src, pitch);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 250; ++x) {
+      // Two-pixel dashes three pixels apart, in bands 40 pixels apart.
+      const bool line = x % 40 < 10 && x % 5 < 2;
+      p[y * (pitch / 2) + x] = line ? static_cast<uint16_t>(random() | 1) : 0;
+    }
+  platform::Unlock(*src);
+  platform::SetSourceKey(*src, 0);
+  const Rect rects[] = {{0, 0, 250, 60}, {3, 5, 201, 50}, {41, 0, 42, 60}};
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const Rect& r : rects) {
+      FillRandom(*dst, random, 0);
+      const std::vector<uint16_t> expected = ReferenceCopy(*dst, 11, 7, *src, r, true);
+      ASSERT_EQ(platform::Blit(*dst, 11, 7, *src, r, true), BlitResult::Ok);
+      ASSERT_EQ(dst->pixels, expected) << "pass " << pass << " rect " << r.left;
+    }
+  }
+  EXPECT_EQ(src->runVersion, src->version);
+  EXPECT_TRUE(src->runsAreSpans);
+  EXPECT_TRUE(src->runsPay);
+}
+
 TEST(Surface, KeyedCopyWithoutKeyCopiesEverything) {
   SurfacePtr src(4, 1), dst(4, 1);
   SetPixels(*src, {0, 1, 0, 2});
