@@ -48,9 +48,9 @@ uint16_t ColorMatch(platform::Surface& surface, int32_t colour);
 // the setting in the entry's colorKey.
 void ApplyKeySetting(elDrawObject& entry);
 
-// A new surface holding the named picture: an embedded resource of that
-// bare name, else the file at the program folder + name. nullptr when
-// neither decodes.
+// A new surface holding the named picture: a resource or file at the
+// program folder + name, else an embedded resource of the bare name.
+// nullptr when none decodes (or the program folder is too long to use).
 platform::Surface* LoadPicture(const std::string& name);
 
 // Pixel format and effect tables from the back buffer's layout.
