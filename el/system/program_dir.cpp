@@ -8,15 +8,14 @@
 
 namespace {
 
-// Folder texts are held to the 255 bytes of the original fixed buffers; a
-// longer path is refused rather than cut, since a cut path names another
-// folder.
+// Folder texts are held to 255 bytes; a longer path is refused rather
+// than cut, since a cut path names another folder.
 constexpr size_t kFolderBytes = 255;
 
 std::string baseFolder;
 
-// The user's configuration folder stands in for the system folder in which
-// the base-folder file used to live: $XDG_CONFIG_HOME, else ~/.config.
+// The folder that holds the base-folder file: the user's configuration
+// folder, $XDG_CONFIG_HOME, else ~/.config.
 std::string ConfigFolder() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   if (config && config[0] == '/') return config;
