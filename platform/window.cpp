@@ -27,7 +27,6 @@ struct HeadlessState {
   int cursorX = 0, cursorY = 0;
   bool cursorConfined = false;
   int confineLeft = 0, confineTop = 0, confineRight = 0, confineBottom = 0;
-  bool screenSaverSuppressed = true;
   int raiseCount = 0;
 };
 
@@ -224,7 +223,6 @@ bool GetCursorConfinementForTesting(int& left, int& top, int& right, int& bottom
 }
 
 void SuppressScreenSaver(bool suppress) {
-  headless.screenSaverSuppressed = suppress;
   if (!IsHeadless()) sdl::AllowScreenSaver(!suppress);
 }
 
