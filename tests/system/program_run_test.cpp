@@ -39,14 +39,6 @@ void ScriptFrame() {
   }
 }
 
-platform::WindowEvent Event(platform::WindowMessage message, uint32_t vk = 0, int x = 0) {
-  platform::WindowEvent event;
-  event.message = message;
-  event.vk = vk;
-  event.x = x;
-  return event;
-}
-
 class ProgramRunTest : public SystemTest {
  protected:
   void SetUp() override {
@@ -149,10 +141,6 @@ TEST_F(ProgramRunTest, WithoutADisplayTheStartFailsWithOneLineAndStatusOne) {
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_EQ(elWindowState.haveMutex, 0);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(ProgramRunTest, SecondStartRaisesTheFirstAndEndsWithStatusZero) {
   const std::string title = "pokopoko-test-second";

@@ -60,23 +60,18 @@ class SystemTest : public ::testing::Test {
     platform::ResetWindowForTesting();
   }
 
-  static void Post(platform::WindowMessage message, uint32_t vk = 0, int x = 0, int y = 0, int active = 0) {
+  static platform::WindowEvent Event(platform::WindowMessage message, uint32_t vk = 0, int x = 0, int y = 0,
+                                     int active = 0) {
     platform::WindowEvent event;
     event.message = message;
     event.vk = vk;
     event.x = x;
     event.y = y;
     event.active = active;
-    platform::PostEvent(event);
+    return event;
   }
   static int32_t Send(platform::WindowMessage message, uint32_t vk = 0, int x = 0, int y = 0, int active = 0) {
-    platform::WindowEvent event;
-    event.message = message;
-    event.vk = vk;
-    event.x = x;
-    event.y = y;
-    event.active = active;
-    return elSystem::WindowProc(event);
+    return elSystem::WindowProc(Event(message, vk, x, y, active));
   }
   // Events the library posted and nobody has taken yet.
   static std::vector<platform::WindowMessage> TakeQueued() {
