@@ -1,5 +1,6 @@
 // The three map layers and the spawns they name.
 #include "actors/enemies/enemies.h"
+#include "actors/enemies/enemy_records.h"
 #include "actors/party/party.h"
 #include "actors/party/player.h"
 #include "field/field_internal.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kEnemyKinds = 4;
-constexpr int kEnemySlotsPerKind = 100;
 
 // Fills one layer from a file. Once the file runs short or holds a token that
 // is not a number, every remaining cell gets the last value read, which is
@@ -51,9 +51,9 @@ void ActOnSpawnCode(int32_t code, int column, int row, int enemySlots[kEnemyKind
     default:
       return;
   }
-  // Each enemy pool holds 100; codes past the hundredth of a kind are ignored.
+  // Codes past a kind's pool size are ignored.
   int& slot = enemySlots[code - 5];
-  if (slot >= kEnemySlotsPerKind) return;
+  if (slot >= kEnemyPoolSize) return;
   switch (code) {
     case 5: SpawnStriker(slot, mapX, mapY); break;
     case 6: SpawnArcher(slot, mapX, mapY); break;
