@@ -49,8 +49,7 @@ uint16_t* RowOf(uint16_t* base, int pitch, int64_t y) {
 }  // namespace
 
 void BeginSmoothText(int32_t face, int32_t size) {
-  const char* name = face == 1 ? platform::kGothicFaceName : face == 0 ? platform::kMinchoFaceName : nullptr;
-  BeginSmooth(name, size, 128);
+  BeginSmooth(StandardFaceName(face), size, 128);
 }
 
 void BeginSmoothTextNamed(const char* faceName, int32_t size) {

@@ -20,12 +20,6 @@ constexpr size_t kFormatBuffer = 260;
 constexpr uint32_t kWhite = TextRgb(255, 255, 255);
 constexpr uint32_t kDarkBlue = TextRgb(0, 0, 128);
 
-const char* StandardFaceName(int32_t face) {
-  if (face == 1) return platform::kGothicFaceName;
-  if (face == 0) return platform::kMinchoFaceName;
-  return nullptr;
-}
-
 int32_t WeightValue(int32_t weight) {
   if (weight == 0) return 400;
   if (weight == 1) return 700;
@@ -41,6 +35,12 @@ void ShowFixedLine(int32_t x, int32_t y, const char* text) {
 }
 
 }  // namespace
+
+const char* StandardFaceName(int32_t face) {
+  if (face == 1) return platform::kGothicFaceName;
+  if (face == 0) return platform::kMinchoFaceName;
+  return nullptr;
+}
 
 platform::Surface* ObjectSurface(int object) {
   if (object < 0 || object >= kObjectCount || !elDraw::IsReady()) return nullptr;

@@ -34,6 +34,10 @@ constexpr int kFontBufferSprite = 3;
 // The surface of an object-table entry, or nullptr.
 platform::Surface* ObjectSurface(int object);
 
+// Face 1 is the standard gothic face, 0 the standard mincho face; any other
+// number is nullptr (keep the previous face name).
+const char* StandardFaceName(int32_t face);
+
 // Rewrites the font description for a request; false (and nothing written)
 // when there is no description. faceName nullptr keeps the face name.
 bool WriteFontRequest(const char* faceName, int32_t height, int32_t angle, int32_t weight, int32_t italic,
