@@ -11,16 +11,6 @@ namespace platform {
 
 namespace {
 
-// Eight pixels side by side; the compiler turns operations on it into SSE2
-// or AVX2 instructions.
-typedef uint16_t PixelVector __attribute__((vector_size(16)));
-
-const uint16_t* RowOf(const Surface& s, int y) {
-  return s.pixels.data() + static_cast<size_t>(y) * s.width;
-}
-
-uint16_t* RowOf(Surface& s, int y) { return s.pixels.data() + static_cast<size_t>(y) * s.width; }
-
 // One row of a keyed copy by blending: source pixels equal to the key
 // leave the destination as it was. Sixteen pixels at a time go through a
 // compare mask, which keeps the loop free of branches.

@@ -12,19 +12,9 @@ namespace platform {
 
 namespace {
 
-// Eight pixels side by side; the compiler turns operations on it into SSE2
-// or AVX2 instructions.
-typedef uint16_t PixelVector __attribute__((vector_size(16)));
-
 bool RectInside(int64_t left, int64_t top, int64_t right, int64_t bottom, const Surface& s) {
   return left >= 0 && top >= 0 && left <= right && top <= bottom && right <= s.width &&
          bottom <= s.height;
-}
-
-uint16_t* RowOf(Surface& s, int y) { return s.pixels.data() + static_cast<size_t>(y) * s.width; }
-
-const uint16_t* RowOf(const Surface& s, int y) {
-  return s.pixels.data() + static_cast<size_t>(y) * s.width;
 }
 
 void CopyRows(Surface& dst, int x, int y, const Surface& src, const Rect& r, bool keyed) {
