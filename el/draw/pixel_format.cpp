@@ -1,23 +1,12 @@
 // The back buffer's channel layout as the pixel operations read it.
+#include <bit>
+
 #include "el/draw/draw_layer.h"
 #include "platform/pixels.h"
 
 PixelFormatRecord PixelFormat;
 
 namespace elDraw {
-
-namespace {
-
-uint16_t LowestBit(uint32_t mask) {
-  uint16_t shift = 0;
-  while ((mask & 1) == 0) {
-    mask >>= 1;
-    ++shift;
-  }
-  return shift;
-}
-
-}  // namespace
 
 bool ReadPixelFormat() {
   const platform::ChannelMasks masks = platform::GetChannelMasks();
@@ -26,9 +15,9 @@ bool ReadPixelFormat() {
   f.redMask = masks.red;
   f.greenMask = masks.green;
   f.blueMask = masks.blue;
-  f.redShift = LowestBit(masks.red);
-  f.greenShift = LowestBit(masks.green);
-  f.blueShift = LowestBit(masks.blue);
+  f.redShift = static_cast<uint16_t>(std::countr_zero(masks.red));
+  f.greenShift = static_cast<uint16_t>(std::countr_zero(masks.green));
+  f.blueShift = static_cast<uint16_t>(std::countr_zero(masks.blue));
   const uint32_t redMax = masks.red >> f.redShift;
   const uint32_t greenMax = masks.green >> f.greenShift;
   const uint32_t blueMax = masks.blue >> f.blueShift;
