@@ -81,3 +81,10 @@ void DrawBoxChar(platform::Surface& surface, int64_t x, int64_t y, const TextFon
 void ShowFontSpriteRect(const elTextRect& rect) {
   elDraw::Draw(rect.left, rect.top, kFontSprite, rect.left, rect.top, rect.right, rect.bottom);
 }
+
+void FinishBox() {
+  if (boxAutoShow == 1) ShowFontSpriteRect(BoxRects[0]);
+  revealCount = 0;
+  revealTimer = 0.0f;
+  boxAutoShow = 1;
+}

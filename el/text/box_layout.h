@@ -37,3 +37,7 @@ void DrawBoxChar(platform::Surface& surface, int64_t x, int64_t y, const TextFon
 
 // Copies a rectangle of the Font sprite to the same place of the back buffer.
 void ShowFontSpriteRect(const elTextRect& rect);
+
+// Ends a laid-out box: copies the whole box to the back buffer unless it was
+// prepared, starts its reveal from nothing and turns the automatic copy back on.
+void FinishBox();

@@ -97,11 +97,7 @@ void SmoothTextBox(int32_t left, int32_t top, int32_t right, int32_t bottom, con
     pos += c.length;
   }
   FinishLine(line, bottom);
-
-  if (boxAutoShow == 1) ShowFontSpriteRect(BoxRects[0]);
-  revealCount = 0;
-  revealTimer = 0.0f;
-  boxAutoShow = 1;
+  FinishBox();
 }
 
 void PrepareSmoothTextBox(int32_t left, int32_t top, int32_t right, int32_t bottom, const char* text,

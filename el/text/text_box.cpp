@@ -73,11 +73,8 @@ void TextBox(int32_t left, int32_t top, int32_t right, int32_t bottom, const cha
   int32_t fontHeight = font.valid ? font.metrics.cellHeight : TextState.fontHeight;
   LayOutTextBox(*sprite, font, fontHeight, left, top, right, bottom, text, flags, colours);
 
-  if (boxAutoShow == 1) ShowFontSpriteRect(BoxRects[0]);
+  FinishBox();
   OpenBackContext();
-  revealCount = 0;
-  revealTimer = 0.0f;
-  boxAutoShow = 1;
 }
 
 void PrepareTextBox(int32_t left, int32_t top, int32_t right, int32_t bottom, const char* text, int32_t flags) {
