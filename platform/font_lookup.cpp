@@ -39,10 +39,10 @@ bool CoversJapanese(FcPattern* font) {
   return false;
 }
 
-bool HasFamily(FcPattern* font, const std::string& family) {
+bool HasFamily(FcPattern* font, const char* family) {
   FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-    if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) return true;
+    if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0) return true;
   }
   return false;
 }
@@ -70,6 +70,23 @@ FcPattern* MakeRequest(const char* family, bool japanese) {
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   return pattern;
+}
+
+// The configuration's best match for a family; with sameFamily only a match
+// that really is that family counts.
+bool MatchFile(const char* family, bool sameFamily, FontFile& file) {
+  if (!Initialized()) return false;
+  FcPattern* request = MakeRequest(family, false);
+  if (!request) return false;
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, request, &result);
+  bool found = false;
+  if (match) {
+    found = (!sameFamily || HasFamily(match, family)) && ReadFile(match, file);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(request);
+  return found;
 }
 
 }  // namespace
@@ -101,34 +118,11 @@ bool FindJapaneseFile(bool mincho, FontFile& file) {
 }
 
 bool FindFamilyFile(const std::string& family, FontFile& file) {
-  if (family.empty() || !Initialized()) return false;
-  FcPattern* request = MakeRequest(family.c_str(), false);
-  if (!request) return false;
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, request, &result);
-  bool found = false;
-  if (match) {
-    found = HasFamily(match, family) && ReadFile(match, file);
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(request);
-  return found;
+  if (family.empty()) return false;
+  return MatchFile(family.c_str(), true, file);
 }
 
-bool FindAnyFile(FontFile& file) {
-  if (!Initialized()) return false;
-  FcPattern* request = MakeRequest("sans-serif", false);
-  if (!request) return false;
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, request, &result);
-  bool found = false;
-  if (match) {
-    found = ReadFile(match, file);
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(request);
-  return found;
-}
+bool FindAnyFile(FontFile& file) { return MatchFile("sans-serif", false, file); }
 
 std::vector<FontFamily> ListFamilies(size_t maxCount) {
   std::vector<FontFamily> families;
