@@ -78,6 +78,9 @@ void KeyedSdlRle(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0)), cells = static_cast<int>(state.range(1));
   platform::Surface* back = platform::CreateSurface(800, 600);
   platform::Surface* sheet = MakeSheet(size, cells);
+  // SDL writes the back buffer's pixels, so it is locked for the whole run.
+  int pitch = 0;
+  platform::Lock(*back, pitch);
   SDL_Surface* sdlBack = Wrap(back);
   SDL_Surface* sdlSheet = Wrap(sheet);
   SDL_SetColorKey(sdlSheet, SDL_TRUE | SDL_RLEACCEL, kKey);
@@ -93,6 +96,7 @@ void KeyedSdlRle(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * size * size);
   SDL_FreeSurface(sdlSheet);
   SDL_FreeSurface(sdlBack);
+  platform::Unlock(*back);
   platform::ReleaseSurface(sheet);
   platform::ReleaseSurface(back);
 }
@@ -129,12 +133,17 @@ void RoomCopyOurs(benchmark::State& state) {
 void RoomCopyMemcpy(benchmark::State& state) {
   platform::Surface* back = platform::CreateSurface(800, 600);
   platform::Surface* room = MakeRoom(false);
+  // The back buffer is written through a lock, like every writer of surface
+  // pixels; the lock is held over the whole run so only the copy is timed.
+  int pitch = 0;
+  uint16_t* backPixels = platform::Lock(*back, pitch);
   for (auto _ : state) {
     for (int y = 0; y < 576; ++y) {
-      std::memcpy(back->pixels.data() + (12 + y) * 800 + 16, room->pixels.data() + y * 768, 768 * 2);
+      std::memcpy(backPixels + (12 + y) * 800 + 16, room->pixels.data() + y * 768, 768 * 2);
     }
     benchmark::ClobberMemory();
   }
+  platform::Unlock(*back);
   state.SetBytesProcessed(state.iterations() * 768 * 576 * 2);
   platform::ReleaseSurface(room);
   platform::ReleaseSurface(back);
