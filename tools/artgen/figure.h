@@ -72,7 +72,6 @@ class Figure {
 
   const std::vector<Solid>& Solids() const { return solids_; }
   const std::vector<Decal>& Decals() const { return decals_; }
-  Solid& At(int i) { return solids_[i]; }
 
  private:
   int Add(Solid s);

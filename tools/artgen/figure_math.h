@@ -24,7 +24,6 @@ inline Vec3 Normalize(Vec3 a) {
   double l = Length(a);
   return l > 0 ? a * (1.0 / l) : Vec3{0, 0, 1};
 }
-inline Vec3 Lerp(Vec3 a, Vec3 b, double t) { return a + (b - a) * t; }
 
 // A rotation stored by its columns: the images of the local x, y and z axes.
 struct Mat3 {

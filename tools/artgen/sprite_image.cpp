@@ -2,12 +2,6 @@
 
 namespace art {
 
-bool Mask::Empty() const {
-  for (bool b : bits_)
-    if (b) return false;
-  return true;
-}
-
 Sprite::Sprite(int width, int height)
     : w_(width), h_(height),
       colour_(static_cast<size_t>(width) * height),
@@ -27,21 +21,6 @@ void Sprite::Set(int x, int y, Rgb colour) {
   size_t i = static_cast<size_t>(y) * w_ + x;
   colour_[i] = colour;
   on_[i] = true;
-}
-
-void Sprite::Clear(int x, int y) {
-  if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
-  on_[static_cast<size_t>(y) * w_ + x] = false;
-}
-
-void Sprite::Recolour(int x, int y, Rgb colour) {
-  if (On(x, y)) colour_[static_cast<size_t>(y) * w_ + x] = colour;
-}
-
-bool Sprite::Empty() const {
-  for (bool b : on_)
-    if (b) return false;
-  return true;
 }
 
 void Sprite::Fill(const Mask& mask, Rgb colour) {
@@ -73,14 +52,6 @@ Sprite Sprite::MirroredX() const {
   return out;
 }
 
-Sprite Sprite::MirroredY() const {
-  Sprite out(w_, h_);
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x)
-      if (On(x, y)) out.Set(x, h_ - 1 - y, At(x, y));
-  return out;
-}
-
 Sprite Sprite::Transposed() const {
   Sprite out(h_, w_);
   for (int y = 0; y < h_; ++y)
@@ -100,14 +71,6 @@ Sprite Sprite::Turned(int turns) const {
     out = next;
   }
   return out;
-}
-
-Mask Sprite::Coverage() const {
-  Mask m(w_, h_);
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x)
-      if (On(x, y)) m.Set(x, y);
-  return m;
 }
 
 void Sprite::StampInto(Canvas& sheet, int x, int y) const {

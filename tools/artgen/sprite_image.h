@@ -20,7 +20,6 @@ class Mask {
   void Set(int x, int y, bool on = true) {
     if (x >= 0 && y >= 0 && x < w_ && y < h_) bits_[static_cast<size_t>(y) * w_ + x] = on;
   }
-  bool Empty() const;
 
  private:
   int w_, h_;
@@ -36,10 +35,6 @@ class Sprite {
   bool On(int x, int y) const;
   Rgb At(int x, int y) const;
   void Set(int x, int y, Rgb colour);
-  void Clear(int x, int y);
-  // Sets only pixels that are already drawn.
-  void Recolour(int x, int y, Rgb colour);
-  bool Empty() const;
 
   // Draws every pixel of `mask` in one colour.
   void Fill(const Mask& mask, Rgb colour);
@@ -48,12 +43,10 @@ class Sprite {
   // Paints over this one; `top`'s empty pixels leave this one unchanged.
   void Over(const Sprite& top, int dx = 0, int dy = 0);
   Sprite MirroredX() const;
-  Sprite MirroredY() const;
   // Swaps x and y (a mirror along the main diagonal).
   Sprite Transposed() const;
   // Turned a quarter clockwise on screen, `turns` times.
   Sprite Turned(int turns) const;
-  Mask Coverage() const;
 
   // Writes the drawn pixels into a sheet with their top-left at (x, y).
   void StampInto(Canvas& sheet, int x, int y) const;

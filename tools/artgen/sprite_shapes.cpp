@@ -97,12 +97,6 @@ void AddHeart(Mask& m, double cx, double top, double width, double height) {
     }
 }
 
-void Subtract(Mask& m, const Mask& cut) {
-  for (int y = 0; y < m.Height(); ++y)
-    for (int x = 0; x < m.Width(); ++x)
-      if (cut.Get(x, y)) m.Set(x, y, false);
-}
-
 void PaintBevelFrom(Sprite& s, const Mask& m, const Tone& tone, int depth, int lx, int ly) {
   for (int y = 0; y < m.Height(); ++y)
     for (int x = 0; x < m.Width(); ++x) {

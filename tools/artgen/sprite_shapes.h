@@ -25,7 +25,6 @@ void AddArc(Mask& m, double cx, double cy, double r0, double r1, double a0, doub
             double taper = 1.0);
 // A heart whose top dip is at (cx, top) and point at (cx, top + height).
 void AddHeart(Mask& m, double cx, double top, double width, double height);
-void Subtract(Mask& m, const Mask& cut);
 
 // Paints a mask: light on the edge facing the light (up-left), shade on the
 // far edge, each `depth` pixels deep, base colour between.

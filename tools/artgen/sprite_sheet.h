@@ -14,7 +14,6 @@ class Sheet {
 
   // Writes a cell-sized picture into cell (col, row).
   void Put(int col, int row, const Sprite& cell) { cell.StampInto(canvas_, col * cellW_, row * cellH_); }
-  Canvas& Pixels() { return canvas_; }
   bool Write(const std::string& path) const { return canvas_.WriteBmp(path); }
 
  private:
