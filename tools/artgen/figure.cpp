@@ -159,7 +159,6 @@ struct Placed {
 struct Hit {
   double t = std::numeric_limits<double>::infinity();
   int index = -1;
-  Vec3 normal;
 };
 
 struct Camera {
@@ -267,7 +266,7 @@ Sprite RenderFigure(const Figure& figure, int width, int height, const View& vie
   const Vec3 light = LightDirection();
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      Hit& h = hits[static_cast<size_t>(y) * width + x];
+      const Hit& h = hits[static_cast<size_t>(y) * width + x];
       if (h.index < 0) continue;
       const Placed& p = placed[h.index];
       const Tone& tone = *p.solid->tone;
@@ -276,8 +275,7 @@ Sprite RenderFigure(const Figure& figure, int width, int height, const View& vie
         continue;
       }
       Vec3 world = rayOrigin(x + 0.5, y + 0.5) + cam.dir * h.t;
-      h.normal = NormalAt(p, world);
-      out.Set(x, y, ShadeTone(tone, Dot(h.normal, light)));
+      out.Set(x, y, ShadeTone(tone, Dot(NormalAt(p, world), light)));
     }
 
   // A line on the far side wherever one part passes in front of another.
