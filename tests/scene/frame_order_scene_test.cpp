@@ -2,9 +2,6 @@
 // the life counter over the play, and the screen frame over everything.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "platform/surface.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -14,24 +11,7 @@ constexpr uint16_t kItemColour = 0xF800;
 constexpr uint16_t kFrameColour = 0x8410;
 constexpr uint16_t kCornerKey = 0xFFFF;
 
-class FrameOrder : public SceneTest {
- protected:
-  void WritePicture(const std::string& name, int w, int h, const std::function<uint16_t(int, int)>& at) {
-    platform::Surface* s = platform::CreateSurface(w, h);
-    ASSERT_NE(s, nullptr);
-    int pitch = 0;
-    uint16_t* rows = platform::Lock(*s, pitch);
-    ASSERT_NE(rows, nullptr);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) rows[y * (pitch / 2) + x] = at(x, y);
-    }
-    platform::Unlock(*s);
-    std::filesystem::create_directories(folder_ / "pictures" / "BMP");
-    ASSERT_TRUE(WriteSceneBmp(*s, (folder_ / "pictures" / "BMP" / name).string()));
-    platform::ReleaseSurface(s);
-  }
-  static uint16_t Pixel(const platform::Surface& s, int x, int y) { return s.pixels[y * (s.pitch / 2) + x]; }
-};
+using FrameOrder = SceneTest;
 
 TEST_F(FrameOrder, LaterStepsDrawOverEarlierOnes) {
   // The princess sheet is keyed by its top-left pixel; every other pixel of

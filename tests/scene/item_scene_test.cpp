@@ -3,7 +3,6 @@
 // table from the next frame on.
 #include <gtest/gtest.h>
 
-#include "platform/surface.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -15,20 +14,8 @@ class ItemScene : public SceneTest {
  protected:
   // A 96 x 48 sheet: kind 0 on the left, kind 1 on the right.
   void WriteItemSheet() {
-    platform::Surface* sheet = platform::CreateSurface(96, 48);
-    ASSERT_NE(sheet, nullptr);
-    int pitch = 0;
-    uint16_t* rows = platform::Lock(*sheet, pitch);
-    ASSERT_NE(rows, nullptr);
-    for (int y = 0; y < 48; ++y) {
-      for (int x = 0; x < 96; ++x) rows[y * (pitch / 2) + x] = x < 48 ? kKind0Colour : kKind1Colour;
-    }
-    platform::Unlock(*sheet);
-    std::filesystem::create_directories(folder_ / "pictures" / "BMP");
-    ASSERT_TRUE(WriteSceneBmp(*sheet, (folder_ / "pictures" / "BMP" / "item.bmp").string()));
-    platform::ReleaseSurface(sheet);
+    WritePicture("item.bmp", 96, 48, [](int x, int) { return x < 48 ? kKind0Colour : kKind1Colour; });
   }
-  static uint16_t Pixel(const platform::Surface& s, int x, int y) { return s.pixels[y * (s.pitch / 2) + x]; }
 };
 
 TEST_F(ItemScene, PickedUpItemIsDrawnOnceMore) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "el/draw/el_draw.h"
-#include "platform/surface.h"
 #include "scene_fixture.h"
 #include "shell/game_objects.h"
 
@@ -16,20 +15,8 @@ class RoomRender : public SceneTest {
  protected:
   // An 80 x 2 tile sheet (640 x 16).
   void WriteTileSheet() {
-    platform::Surface* sheet = platform::CreateSurface(640, 16);
-    ASSERT_NE(sheet, nullptr);
-    int pitch = 0;
-    uint16_t* rows = platform::Lock(*sheet, pitch);
-    ASSERT_NE(rows, nullptr);
-    for (int y = 0; y < 16; ++y) {
-      for (int x = 0; x < 640; ++x) rows[y * (pitch / 2) + x] = TileColour((y / 8) * 80 + x / 8);
-    }
-    platform::Unlock(*sheet);
-    std::filesystem::create_directories(folder_ / "pictures" / "BMP");
-    ASSERT_TRUE(WriteSceneBmp(*sheet, (folder_ / "pictures" / "BMP" / "m_cp.bmp").string()));
-    platform::ReleaseSurface(sheet);
+    WritePicture("m_cp.bmp", 640, 16, [](int x, int y) { return TileColour((y / 8) * 80 + x / 8); });
   }
-  static uint16_t Pixel(const platform::Surface& s, int x, int y) { return s.pixels[y * (s.pitch / 2) + x]; }
 };
 
 TEST_F(RoomRender, TilesComeFromTheSheetAndOffSheetNumbersStayBlack) {

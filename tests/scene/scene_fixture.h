@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "platform/surface.h"
 #include "shell/scene_driver.h"
 
 class SceneTest : public ::testing::Test {
@@ -43,6 +45,23 @@ class SceneTest : public ::testing::Test {
     }
     Write("map01_teki.txt", out.str());
   }
+  // A w x h picture "BMP/<name>" in the picture folder, pixel (x, y) = at(x, y).
+  void WritePicture(const std::string& name, int w, int h, const std::function<uint16_t(int, int)>& at) {
+    platform::Surface* s = platform::CreateSurface(w, h);
+    ASSERT_NE(s, nullptr);
+    int pitch = 0;
+    uint16_t* rows = platform::Lock(*s, pitch);
+    ASSERT_NE(rows, nullptr);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) rows[y * (pitch / 2) + x] = at(x, y);
+    }
+    platform::Unlock(*s);
+    std::filesystem::create_directories(folder_ / "pictures" / "BMP");
+    ASSERT_TRUE(WriteSceneBmp(*s, (folder_ / "pictures" / "BMP" / name).string()));
+    platform::ReleaseSurface(s);
+  }
+  static uint16_t Pixel(const platform::Surface& s, int x, int y) { return s.pixels[y * (s.pitch / 2) + x]; }
+
   void Start(unsigned seed = 1) {
     SceneSetup setup;
     setup.dataFolder = (folder_ / "data").string();
