@@ -88,16 +88,7 @@ void SpawnMember(int k, float mapX, float mapY) {
 
 WallFlags MemberWallFlags(int k) {
   const PartyMember& m = partyMembers[k];
-  WallFlags flags{false, false, false, false};
-  for (int dx = 12; dx <= 52; dx += 8) {
-    flags.top = flags.top || WallProbe(m.x, m.y, dx, 32);
-    flags.bottom = flags.bottom || WallProbe(m.x, m.y, dx, 56);
-  }
-  for (int dy = 12; dy <= 28; dy += 8) {
-    flags.left = flags.left || WallProbe(m.x, m.y, 8, dy);
-    flags.right = flags.right || WallProbe(m.x, m.y, 56, dy);
-  }
-  return flags;
+  return ProbeWallFlags(m.x, m.y, {12, 52, 32, 56, 12, 28, 8, 56});
 }
 
 bool VelocityIntoWall(const PartyMember& m, const WallFlags& flags) {

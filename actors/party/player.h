@@ -81,6 +81,16 @@ struct WallFlags {
 // top-left is at screen (spriteX, spriteY) blocks. Cells outside the map's
 // grid block.
 bool WallProbe(float spriteX, float spriteY, int dx, int dy);
+
+// Where a sprite's probes lie, in pixels from its top-left: the top and
+// bottom flags probe a row of points every 8 px from firstX to lastX, the
+// left and right flags a column of points every 8 px from firstY to lastY.
+struct WallProbeLines {
+  int firstX, lastX, topY, bottomY;
+  int firstY, lastY, leftX, rightX;
+};
+// A flag is set when any of its probes blocks.
+WallFlags ProbeWallFlags(float spriteX, float spriteY, const WallProbeLines& lines);
 WallFlags PlayerWallFlags();
 
 // The pixel position in the map of the princess's sprite top-left.

@@ -13,17 +13,21 @@ bool WallProbe(float spriteX, float spriteY, int dx, int dy) {
   return CollisionMap[row][column] != 0;
 }
 
-WallFlags PlayerWallFlags() {
+WallFlags ProbeWallFlags(float spriteX, float spriteY, const WallProbeLines& lines) {
   WallFlags flags{false, false, false, false};
-  for (int dx = 28; dx <= 68; dx += 8) {
-    flags.top = flags.top || WallProbe(player.x, player.y, dx, 48);
-    flags.bottom = flags.bottom || WallProbe(player.x, player.y, dx, 72);
+  for (int dx = lines.firstX; dx <= lines.lastX; dx += 8) {
+    flags.top = flags.top || WallProbe(spriteX, spriteY, dx, lines.topY);
+    flags.bottom = flags.bottom || WallProbe(spriteX, spriteY, dx, lines.bottomY);
   }
-  for (int dy = 52; dy <= 68; dy += 8) {
-    flags.left = flags.left || WallProbe(player.x, player.y, 24, dy);
-    flags.right = flags.right || WallProbe(player.x, player.y, 72, dy);
+  for (int dy = lines.firstY; dy <= lines.lastY; dy += 8) {
+    flags.left = flags.left || WallProbe(spriteX, spriteY, lines.leftX, dy);
+    flags.right = flags.right || WallProbe(spriteX, spriteY, lines.rightX, dy);
   }
   return flags;
+}
+
+WallFlags PlayerWallFlags() {
+  return ProbeWallFlags(player.x, player.y, {28, 68, 48, 72, 52, 68, 24, 72});
 }
 
 void MovePlayerAlong(double radians, float speed, const WallFlags& flags) {
