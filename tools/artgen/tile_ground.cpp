@@ -89,12 +89,11 @@ const Overlay kDirt{pal::kDirtDark, pal::kDirt, pal::kDirtLight};
 const Overlay kSandOverlay{pal::kSandDark, pal::kSand, pal::kSandLight};
 
 void PaintOverlay(const TileKey& key, const Overlay& look, Canvas& tile) {
-  Canvas under(8, 8);
-  if (key.mask != map::kAllSides) PaintGroundBase(static_cast<Ground>(key.under), under);
   Fill(tile, look.base);
   Stamp(tile, kSpeckPatterns[key.variant % 5],
         {{'l', look.light}, {'d', look.dark}, {'b', look.dark}});
   if (key.mask == map::kAllSides) return;
+  const Canvas under = UnderGround(key);
   const EdgeStyle style{3.0f, 1.0f, 0.6f};
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
@@ -194,8 +193,7 @@ void PaintCarpet(const TileKey& key, Canvas& tile) {
   Fill(tile, pal::kCarpet);
   Stamp(tile, kCarpetMotif, {{'l', pal::kCarpetLight}, {'d', pal::kCarpetDark}});
   if (key.mask == map::kAllSides) return;
-  Canvas under(8, 8);
-  PaintGroundBase(static_cast<Ground>(key.under), under);
+  const Canvas under = UnderGround(key);
   const EdgeStyle style{1.0f, 1.0f, 0.0f};
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
@@ -295,6 +293,12 @@ void PaintGroundBase(map::Ground ground, Canvas& tile) {
   key.kind = static_cast<uint8_t>(ground);
   key.mask = map::kAllSides;
   PaintGroundVariant(ground, key, tile);
+}
+
+Canvas UnderGround(const map::TileKey& key) {
+  Canvas under(8, 8);
+  PaintGroundBase(static_cast<map::Ground>(key.under), under);
+  return under;
 }
 
 }  // namespace art::tile

@@ -23,12 +23,6 @@ void PaintWaterInside(Canvas& tile, int variant) {
 
 }  // namespace
 
-Canvas UnderGround(const map::TileKey& key) {
-  Canvas under(8, 8);
-  PaintGroundBase(static_cast<map::Ground>(key.under), under);
-  return under;
-}
-
 void PaintWater(const map::TileKey& key, Canvas& tile) {
   PaintWaterInside(tile, key.mask == map::kAllSides ? key.variant : 0);
   if (key.mask == map::kAllSides) return;
