@@ -65,8 +65,11 @@ TEST(FontLookup, ALatinFaceBorrowsJapaneseGlyphsFromTheGothicFace) {
   platform::FontStyle gothic;
   gothic.face = platform::GothicFontFace();
   const platform::Glyph* borrowed = platform::GetGlyph(latin, 0x5F53);
+  ASSERT_NE(borrowed, nullptr);
   std::vector<uint8_t> shape = borrowed->mask;
-  EXPECT_EQ(shape, platform::GetGlyph(gothic, 0x5F53)->mask);
+  const platform::Glyph* own = platform::GetGlyph(gothic, 0x5F53);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(shape, own->mask);
 }
 
 TEST(FontList, ListsInstalledFamiliesWithJapaneseOnesMarked) {
