@@ -92,15 +92,6 @@ void StartScene(const SceneSetup& setup) {
   GameInit();
 }
 
-void RunSceneFrames(int frames, const std::vector<uint32_t>& heldKeys) {
-  HoldKeys(heldKeys);
-  DataFolderVisit visit(scene.setup.dataFolder);
-  for (int i = 0; i < frames; ++i) {
-    GameFrame();
-    ++scene.frames;
-  }
-}
-
 int RunSceneUntil(bool (*done)(), int limit, const std::vector<uint32_t>& heldKeys) {
   HoldKeys(heldKeys);
   DataFolderVisit visit(scene.setup.dataFolder);
@@ -111,6 +102,10 @@ int RunSceneUntil(bool (*done)(), int limit, const std::vector<uint32_t>& heldKe
     ++ran;
   }
   return ran;
+}
+
+void RunSceneFrames(int frames, const std::vector<uint32_t>& heldKeys) {
+  RunSceneUntil([] { return false; }, frames, heldKeys);
 }
 
 void EndScene() {
