@@ -232,7 +232,7 @@ void AddShade(Canvas& tile) {
   static const int kDepth[3] = {45, 30, 15};
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 8; ++x)
-      tile.Set(x, y, pal::Mix(tile.Get(x, y), Rgb{24, 48, 56}, kDepth[y]));
+      tile.Set(x, y, pal::Mix(tile.Get(x, y), pal::kShadow, kDepth[y]));
 }
 
 void PaintGroundVariant(Ground g, const TileKey& key, Canvas& tile) {

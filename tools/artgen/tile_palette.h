@@ -102,6 +102,9 @@ inline constexpr Rgb kGoldDark{176, 120, 40};
 inline constexpr Rgb kBanner{56, 72, 176};
 inline constexpr Rgb kBannerDark{40, 48, 128};
 
+// The tint mixed into ground that lies in an obstacle's shadow.
+inline constexpr Rgb kShadow{24, 48, 56};
+
 // Mixing helpers.
 constexpr Rgb Mix(Rgb a, Rgb b, int bPercent) {
   return {static_cast<uint8_t>((a.r * (100 - bPercent) + b.r * bPercent) / 100),

@@ -57,6 +57,8 @@ const Tones kMarbleTones{pal::kStoneDark, pal::kMarbleShade, pal::kMarble, pal::
                          Rgb{252, 252, 244}};
 const Tones kBarkTones{pal::kWoodDark, pal::kBarkDark, pal::kBark, pal::kBarkLight,
                        pal::kWoodLight};
+const Tones kGoldTones{pal::kGoldDark, pal::kGoldDark, pal::kGold, Rgb{248, 216, 120},
+                       pal::kPetalWhite};
 
 // A filled ellipse lit from the upper left, with an outline ring.
 void Ball(Picture& p, float cx, float cy, float rx, float ry, const Tones& t) {
@@ -79,7 +81,7 @@ void Shadow(Picture& p, float cx, float cy, float rx, float ry) {
     for (int x = static_cast<int>(cx - rx); x <= cx + rx; ++x) {
       const float nx = (x + 0.5f - cx) / rx, ny = (y + 0.5f - cy) / ry;
       if (nx * nx + ny * ny <= 1.0f && p.Allowed(x, y))
-        p.Put(x, y, pal::Mix(p.Get(x, y), Rgb{24, 48, 56}, 40));
+        p.Put(x, y, pal::Mix(p.Get(x, y), pal::kShadow, 40));
     }
 }
 
@@ -220,9 +222,7 @@ void DrawStatue(Picture& p, int) {
       p.Put(x, y, c);
     }
   }
-  const Tones gold{pal::kGoldDark, pal::kGoldDark, pal::kGold, Rgb{248, 216, 120},
-                   pal::kPetalWhite};
-  Ball(p, 16, 8, 6.5f, 6.5f, gold);
+  Ball(p, 16, 8, 6.5f, 6.5f, kGoldTones);
 }
 
 void DrawFountain(Picture& p, int) {
@@ -297,19 +297,17 @@ void DrawCrate(Picture& p, int) {
 }
 
 void DrawThrone(Picture& p, int) {
-  const Tones gold{pal::kGoldDark, pal::kGoldDark, pal::kGold, Rgb{248, 216, 120},
-                   pal::kPetalWhite};
   const Tones velvet{pal::kCarpetDark, pal::kCarpetDark, pal::kCarpet, pal::kCarpetLight,
                      Rgb{240, 128, 128}};
   Shadow(p, 16, 37, 15, 3);
-  Block(p, 3, 2, 26, 24, gold);  // the back
+  Block(p, 3, 2, 26, 24, kGoldTones);  // the back
   Block(p, 6, 5, 20, 19, velvet);
-  Ball(p, 16, 4, 6, 4, gold);  // its crest
+  Ball(p, 16, 4, 6, 4, kGoldTones);  // its crest
   p.Put(16, 4, pal::kPetalRed);
-  Block(p, 1, 20, 30, 10, gold);  // the arms and seat
+  Block(p, 1, 20, 30, 10, kGoldTones);  // the arms and seat
   Block(p, 6, 21, 20, 8, velvet);
-  Block(p, 3, 29, 5, 9, gold);  // legs
-  Block(p, 24, 29, 5, 9, gold);
+  Block(p, 3, 29, 5, 9, kGoldTones);  // legs
+  Block(p, 24, 29, 5, 9, kGoldTones);
   Block(p, 8, 29, 16, 4,
         Tones{pal::kGoldDark, pal::kGoldDark, pal::kGoldDark, pal::kGold, pal::kGold});
 }
