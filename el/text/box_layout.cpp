@@ -12,6 +12,7 @@ elTextRect BoxRects[kBoxRectCount];
 int32_t boxCharCount = 1;
 int32_t revealCount = 0;
 float revealTimer = 0.0f;
+int32_t boxAutoShow = 0;
 
 const char* const HangingMarks[kHangingMarkCount] = {
     "、", "。", "，", "．", "・", "…", "‥", "”", "’", "（", "」", ",", ".", "　", " ",

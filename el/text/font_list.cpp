@@ -10,7 +10,6 @@
 
 elFontListEntry FontList[kFontListSize];
 int32_t FontListCount = 0;
-int32_t boxAutoShow = 0;
 
 void FillFontList(const std::vector<platform::FontFamily>& families) {
   for (elFontListEntry& entry : FontList) entry = elFontListEntry{};
