@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t kArcherHitColumns[4] = {0, 0, 1, 1};  // down, left, right, up
-
 void ArcherBehaviour(ArcherRecord& e, float sx, float sy) {
   if (e.state == kEnemyNormal) {
     if (e.shooting == 1) {
@@ -27,17 +25,10 @@ void ArcherBehaviour(ArcherRecord& e, float sx, float sy) {
         }
       }
     } else {
-      e.animTimer += FrameStep;
-      if (e.animTimer > 0.5f) {
-        e.animTimer = 0.0f;
-        e.frame += 1;
-        if (e.frame > 1) e.frame = 0;
-      }
+      StepIdleFrames(e.frame, e.animTimer, 0.5f);
     }
   }
-  if (e.state != kEnemyDying) DrawEnemyCell(ObjArcher, e.frame, e.facing, sx, sy);
-  RunShockStep(e, sx, sy, e.dx, e.dy, e.dist, false, ApplyTremblePose<ArcherRecord>);
-  if (e.state == kEnemyDying) RunDyingStep(e, e.animTimer, kArcherHitColumns, ObjArcher, sx, sy);
+  FinishStandingEnemyStep(e, ObjArcher, sx, sy);
 }
 
 void ArcherDetection(ArcherRecord& e, float sx, float sy) {

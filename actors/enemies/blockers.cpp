@@ -5,20 +5,9 @@
 
 namespace {
 
-constexpr int32_t kBlockerHitColumns[4] = {0, 0, 1, 1};  // down, left, right, up
-
 void BlockerBehaviour(BlockerRecord& e, float sx, float sy) {
-  if (e.state == kEnemyNormal) {
-    e.animTimer += FrameStep;
-    if (e.animTimer > 1.0f) {
-      e.animTimer = 0.0f;
-      e.frame += 1;
-      if (e.frame > 1) e.frame = 0;
-    }
-  }
-  if (e.state != kEnemyDying) DrawEnemyCell(ObjBlocker, e.frame, e.facing, sx, sy);
-  RunShockStep(e, sx, sy, e.dx, e.dy, e.dist, false, ApplyTremblePose<BlockerRecord>);
-  if (e.state == kEnemyDying) RunDyingStep(e, e.animTimer, kBlockerHitColumns, ObjBlocker, sx, sy);
+  if (e.state == kEnemyNormal) StepIdleFrames(e.frame, e.animTimer, 1.0f);
+  FinishStandingEnemyStep(e, ObjBlocker, sx, sy);
 }
 
 }  // namespace

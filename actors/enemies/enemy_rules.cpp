@@ -32,6 +32,15 @@ void DrawEnemyCell(int sheet, int32_t column, int32_t row, float sx, float sy) {
                top + kEnemyCell);
 }
 
+void StepIdleFrames(int32_t& frame, float& timer, float period) {
+  timer += FrameStep;
+  if (timer > period) {
+    timer = 0.0f;
+    frame += 1;
+    if (frame > 1) frame = 0;
+  }
+}
+
 bool EnemyTouchesMember(float x, float y, int32_t state, float mx, float my) {
   if (state == kEnemyFree) return false;
   const float sx = x - CameraOrigin.x;

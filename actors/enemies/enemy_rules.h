@@ -1,7 +1,8 @@
 #pragma once
 // Rules every enemy kind shares: the off-screen freeze, steering toward a
 // point, being hit by a flying party member, the dying blink with its item
-// drop, and the shock field that party member 2 casts when it lands.
+// drop, the shock field that party member 2 casts when it lands, and the
+// idle frames and step end of the kinds that stand still.
 #include <cmath>
 #include <cstdint>
 
@@ -28,6 +29,9 @@ int32_t FacingFromHeading(float heading);
 
 // Draws one 48 x 48 cell of an enemy sheet at a float screen position.
 void DrawEnemyCell(int sheet, int32_t column, int32_t row, float sx, float sy);
+
+// Two idle frames, 0 and 1, each shown for `period` seconds.
+void StepIdleFrames(int32_t& frame, float& timer, float period);
 
 // Whether an enemy at world (x, y) touches the party member whose sprite
 // top-left would be at screen (mx, my).
@@ -125,4 +129,15 @@ void ApplyTremblePose(Enemy& enemy) {
     enemy.x += kShakeOffsets[enemy.shakeIndex];
     enemy.frame = enemy.shakeIndex;
   }
+}
+
+// The end of the behaviour step of an enemy that stands where it was placed
+// (archer, blocker): drawn unless dying, then the shock field with its
+// tremble, then the dying step, timed on animTimer.
+template <class Enemy>
+void FinishStandingEnemyStep(Enemy& enemy, int sheet, float sx, float sy) {
+  static constexpr int32_t kHitColumns[4] = {0, 0, 1, 1};  // down, left, right, up
+  if (enemy.state != kEnemyDying) DrawEnemyCell(sheet, enemy.frame, enemy.facing, sx, sy);
+  RunShockStep(enemy, sx, sy, enemy.dx, enemy.dy, enemy.dist, false, ApplyTremblePose<Enemy>);
+  if (enemy.state == kEnemyDying) RunDyingStep(enemy, enemy.animTimer, kHitColumns, sheet, sx, sy);
 }

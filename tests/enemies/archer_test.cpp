@@ -55,6 +55,23 @@ TEST_F(EnemyTest, CycleStartedLoosesItsArrowAfterThePrincessLeaves) {
   EXPECT_EQ(Archers[0].shooting, 0) << "no new cycle with the princess away";
 }
 
+TEST_F(EnemyTest, ArcherOutOfRangeIdlesOnTwoFramesHalfASecondEach) {
+  SpawnArcher(0, 100, 100);  // far beyond 273 px of the princess
+  std::vector<int32_t> frames;
+  std::vector<int> lengths;
+  for (int i = 0; i < 130; ++i) {
+    UpdateArchers();
+    if (frames.empty() || frames.back() != Archers[0].frame) {
+      frames.push_back(Archers[0].frame);
+      lengths.push_back(0);
+    }
+    ++lengths.back();
+  }
+  EXPECT_EQ(Archers[0].shooting, 0);
+  EXPECT_EQ(frames, (std::vector<int32_t>{0, 1, 0, 1, 0}));
+  for (size_t i = 1; i + 1 < lengths.size(); ++i) EXPECT_NEAR(lengths[i], 31, 1) << i;
+}
+
 TEST_F(EnemyTest, ShockedArcherTremblesOnTheHitRowAndStopsShooting) {
   memberState[2] = Landed;
   partyMembers[2].x = 200;
