@@ -1,7 +1,7 @@
 #pragma once
 // Pieces shared by the text box and the smooth text box: the character
-// rectangles, the hanging marks and drawing one character with the box's
-// shadow, widen and thicken effects.
+// rectangles, the hanging marks, drawing one character with the box's
+// shadow, widen and thicken effects, and finishing a box.
 #include <cstdint>
 #include <string_view>
 
