@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/bitmap.h"
@@ -298,6 +299,21 @@ TEST(ArtGenerator, SameBytesEveryRunAndTheCommittedIconIsItsOwn) {
   EXPECT_EQ(decoded.width, 32);
   EXPECT_EQ(decoded.height, 32);
   std::filesystem::remove_all(tmp);
+}
+
+TEST(ArtGenerator, AProgramFolderThatCannotBeMadeFailsWithoutCrashing) {
+  const std::filesystem::path tool = std::filesystem::path(POKO_PROGRAM_DIR) / ".." / "tools" / "artgen";
+  if (!std::filesystem::exists(tool)) GTEST_SKIP() << "the generator is not built";
+  // A plain file where the program folder should be: no folder can be made under it.
+  const std::filesystem::path blocker =
+      std::filesystem::temp_directory_path() / ("poko_not_a_folder_" + std::to_string(::getpid()));
+  std::ofstream(blocker) << "a file";
+  const std::string cmd = "\"" + tool.string() + "\" \"" + blocker.string() + "\" \"" +
+                          std::string(POKO_SOURCE_DIR) + "/data/map\" > /dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  std::filesystem::remove(blocker);
+  ASSERT_TRUE(WIFEXITED(status)) << "the generator was killed by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace

@@ -78,8 +78,10 @@ std::vector<uint8_t> Canvas::EncodeBmp() const {
 }
 
 bool Canvas::WriteBmp(const std::string& path) const {
+  // A folder that cannot be made shows up as the write failing below.
   std::filesystem::path p(path);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+  std::error_code ec;
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
   std::vector<uint8_t> bytes = EncodeBmp();
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
