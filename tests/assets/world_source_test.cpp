@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tools/artgen/map_build.h"
 #include "tools/artgen/map_source.h"
 
@@ -69,7 +71,9 @@ TEST(MapSourceReader, RejectsABadLegendOrStage) {
   EXPECT_FALSE(art::map::ParseLegend("'.' grass\n'.' water\n", "legend.txt", legend, error));
   EXPECT_NE(error.find("legend.txt:2:"), std::string::npos) << error;
 
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "world_test_source";
+  // Named after this process, so test runs of other builds at the same time keep apart.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("world_test_source_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "legend.txt") << "'.' grass\n";
   std::ofstream(dir / "stage.txt") << "start 0 0\nboss 2\nroom 0 0 missing.txt\n";
