@@ -65,16 +65,6 @@ void ReelMember(PartyMember& m) {
   m.frameRow = FacingFromAngle(m.knockAngle, m.frameRow);
 }
 
-void CountDownInvulnerability(PartyMember& m) {
-  if (m.invulnerableTimer <= 0.0f) {
-    m.blinkPhase = 0;
-    m.invulnerable = 0;
-    return;
-  }
-  m.invulnerableTimer -= FrameStep;
-  m.blinkPhase = static_cast<uint32_t>(static_cast<int>(m.invulnerableTimer * 10.0f) % 2);
-}
-
 }  // namespace
 
 void SpawnMember(int k, float mapX, float mapY) {
@@ -126,7 +116,7 @@ void UpdateMember(int k) {
     TryLaunchMember(k);
     if (memberState[k] != Flying && memberState[k] != Landed) m.powerLaunch = 0;
     RunMemberStateBlocks(k, flags);
-    CountDownInvulnerability(m);
+    CountDownInvulnerability(m.invulnerableTimer, m.blinkPhase, m.invulnerable);
   }
   DrawMember(k);
   PrintMemberReadout(k);

@@ -82,6 +82,6 @@ void UpdatePlayer() {
   }
 
   AnimatePlayer();
-  CountDownPlayerInvulnerability();
+  CountDownInvulnerability(player.invulnerableTimer, player.blinkPhase, player.invulnerable);
   DrawPlayer();
 }

@@ -110,5 +110,10 @@ int32_t SwingHitTest(int32_t x, int32_t y, int32_t w, int32_t h, int32_t boxW, i
 // members' sprite rows, whose row numbers are the same four values.
 int32_t FacingFromAngle(float radians, int32_t current);
 
+// One frame of the invulnerability after a strike, for the princess and the
+// members alike: the timer runs down and the blink phase follows it; once
+// the timer has run out, the blink and the invulnerability end.
+void CountDownInvulnerability(float& timer, uint32_t& blinkPhase, uint8_t& invulnerable);
+
 // The value of pi all game code uses.
 constexpr double GamePi = 3.141592;

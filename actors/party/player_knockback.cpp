@@ -25,14 +25,14 @@ void UpdatePlayerKnockback(const WallFlags& flags) {
     MovePlayerAlong(player.knockAngle + GamePi, 100.0f, flags);
 }
 
-void CountDownPlayerInvulnerability() {
-  if (player.invulnerableTimer <= 0.0f) {
-    player.blinkPhase = 0;
-    player.invulnerable = 0;
+void CountDownInvulnerability(float& timer, uint32_t& blinkPhase, uint8_t& invulnerable) {
+  if (timer <= 0.0f) {
+    blinkPhase = 0;
+    invulnerable = 0;
     return;
   }
-  player.invulnerableTimer -= FrameStep;
+  timer -= FrameStep;
   // Hidden in every other tenth of a second. The timer ends at most one
   // step below 0, where the truncation still gives 0.
-  player.blinkPhase = static_cast<uint32_t>(static_cast<int>(player.invulnerableTimer * 10.0f) % 2);
+  blinkPhase = static_cast<uint32_t>(static_cast<int>(timer * 10.0f) % 2);
 }

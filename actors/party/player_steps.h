@@ -12,5 +12,4 @@ void WalkPlayer(const WallFlags& flags);
 void MovePlayerAlong(double radians, float speed, const WallFlags& flags);
 void UpdatePlayerKnockback(const WallFlags& flags);
 void AnimatePlayer();
-void CountDownPlayerInvulnerability();
 void DrawPlayer();

@@ -1,5 +1,6 @@
 // The members' animation cycles: walking, standing, riding, the two flight
-// frames and the reel after a strike, each stepping on its own period.
+// frames and the reel after a strike, each stepping on its own period, and
+// the blink of the invulnerability that follows a strike.
 #include <vector>
 
 #include "party_fixture.h"
@@ -99,6 +100,23 @@ TEST_F(MemberAnimation, StruckMemberReelsTwoStepsInPlaceBeforeItsInvulnerability
     EXPECT_LT(partyMembers[1].invulnerableTimer, 4.0f);
     EXPECT_EQ(partyMembers[1].invulnerable, 1);
   }
+}
+
+TEST_F(MemberAnimation, InvulnerabilityBlinksEveryTenthAndEnds) {
+  PlaceMember(0, Idle, PlayerCentreX() + 300.0f, PlayerCentreY());
+  partyMembers[0].invulnerable = 1;
+  partyMembers[0].invulnerableTimer = 1.0f;
+  std::vector<uint32_t> blinks;
+  while (partyMembers[0].invulnerable == 1 && blinks.size() < 200) {
+    UpdateParty();
+    blinks.push_back(partyMembers[0].blinkPhase);
+  }
+  // 61 steps take the timer to just below 0, the next frame clears it.
+  EXPECT_EQ(blinks.size(), 62u);
+  EXPECT_EQ(blinks[0], 1u);   // 0.983 -> 9
+  EXPECT_EQ(blinks[6], 0u);   // 0.883 -> 8
+  EXPECT_EQ(blinks[12], 1u);  // 0.783 -> 7
+  EXPECT_EQ(partyMembers[0].blinkPhase, 0u);
 }
 
 }  // namespace
