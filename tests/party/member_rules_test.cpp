@@ -183,6 +183,10 @@ TEST_F(MemberRules, SpawnMemberPlacesAnIdleMemberWithoutSlot) {
   EXPECT_EQ(partyMembers[2].knockPhase, 2);
   SpawnMember(3, 0.0f, 0.0f);   // ignored
   SpawnMember(-1, 0.0f, 0.0f);  // ignored
+  EXPECT_EQ(memberState[0], Absent);
+  EXPECT_EQ(memberState[1], Absent);
+  EXPECT_FLOAT_EQ(partyMembers[2].x, 120.0f);
+  EXPECT_FLOAT_EQ(partyMembers[2].y, 24.0f);
 }
 
 }  // namespace
