@@ -47,10 +47,10 @@ std::vector<long long> ReadInts(const std::string& path, bool& clean) {
 struct Sheet {
   int width = 0, height = 0;
   std::vector<uint8_t> bytes;
+  size_t Stride() const { return (static_cast<size_t>(width) * 3 + 3) & ~size_t{3}; }
   std::array<int, 3> Pixel(int x, int y) const {  // r, g, b of a bottom-up 24-bit BMP
-    const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
     const size_t at =
-        54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
+        54 + static_cast<size_t>(height - 1 - y) * Stride() + static_cast<size_t>(x) * 3;
     return {bytes[at + 2], bytes[at + 1], bytes[at]};
   }
 };
@@ -215,6 +215,8 @@ TEST(WorldMap, TilesComeFromTheSheetAndShowWhereCellsAreSolid) {
   ASSERT_EQ(w.tiles.size(), 62208u);
   ASSERT_EQ(w.sheet.width % 8, 0);
   ASSERT_GT(w.sheet.height, 0);
+  ASSERT_GE(w.sheet.bytes.size(), 54 + w.sheet.Stride() * static_cast<size_t>(w.sheet.height))
+      << "the tile sheet ends before its last row";
   const std::set<long long> used(w.tiles.begin(), w.tiles.end());
   EXPECT_TRUE(used.count(0)) << "tile 0, what an unloaded map shows, should be used ground";
   for (long long n : used) {
@@ -224,8 +226,8 @@ TEST(WorldMap, TilesComeFromTheSheetAndShowWhereCellsAreSolid) {
     // Every pixel drawn, none dark enough for the black key to hide.
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
-        const auto p =
-            w.sheet.Pixel(static_cast<int>(n % 80) * 8 + x, static_cast<int>(n / 80) * 8 + y);
+        const auto p = w.sheet.Pixel(static_cast<int>(n % art::tiles::kPerRow) * 8 + x,
+                                     static_cast<int>(n / art::tiles::kPerRow) * 8 + y);
         ASSERT_TRUE(p[0] >= 8 || p[1] >= 8 || p[2] >= 8)
             << "tile " << n << " pixel " << x << "," << y;
       }
