@@ -23,10 +23,12 @@ struct Crown {
   bool present;
 };
 
+}  // namespace
+
 // The forest is a mass of round crowns centred on every other cell corner
 // (corners where column + row is even), each drawn when the four cells
 // around its centre are forest. Crowns further south are in front.
-void PaintCrowns(const TileKey& key, Canvas& tile) {
+void PaintForest(const TileKey& key, Canvas& tile) {
   const uint8_t m = key.mask;
   const bool faceRow = key.face >= 0;
   const bool even = (key.variant & 1) == 0;
@@ -82,10 +84,6 @@ void PaintCrowns(const TileKey& key, Canvas& tile) {
       tile.Set(x, y, c);
     }
 }
-
-}  // namespace
-
-void PaintForest(const map::TileKey& key, Canvas& tile) { PaintCrowns(key, tile); }
 
 void PaintHedge(const map::TileKey& key, Canvas& tile) {
   const Canvas under = UnderGround(key);
