@@ -1,7 +1,7 @@
 // The knight's charge: a spearhead of light that runs ahead of it as it
 // flies, from its centre to just past the point where it strikes, with a
-// shock wave bowing out at that point. 8 x 2
-// cells of 56: one column per launch facing, two flickering frames.
+// shock wave bowing out at that point. 8 x 2 cells of 56: one column per
+// launch facing, two flickering frames.
 #include <cmath>
 
 #include "palette.h"
