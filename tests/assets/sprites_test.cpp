@@ -281,8 +281,8 @@ TEST(ArtGenerator, SameBytesEveryRunAndTheCommittedIconIsItsOwn) {
     return std::system(cmd.c_str());
   };
   const std::string maps = "\"" + std::string(POKO_SOURCE_DIR) + "/data/map\"";
-  run("\"" + (tmp / "a").string() + "\" " + maps);
-  run("\"" + (tmp / "b").string() + "\" " + maps);
+  EXPECT_EQ(run("\"" + (tmp / "a").string() + "\" " + maps), 0);
+  EXPECT_EQ(run("\"" + (tmp / "b").string() + "\" " + maps), 0);
   for (const Picture& p : Pictures()) {
     SCOPED_TRACE(p.path);
     std::vector<char> a = Bytes(tmp / "a" / p.path);
