@@ -30,13 +30,7 @@ void ResetGameRecords() {
   ResetArrows();
   ResetItems();
   BossActive = 0;
-  player = Player{};
-  dashKeyPhase = 0;
-  for (int k = 0; k < MemberCount; ++k) {
-    partyMembers[k] = PartyMember{};
-    memberState[k] = 0;
-    memberSlot[k] = 0;
-  }
+  ResetParty();
   ResetEnemies();
   ResetDragonBoss();
 }

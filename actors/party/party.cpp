@@ -5,6 +5,7 @@
 
 #include "actors/enemies/enemies.h"
 #include "actors/party/member_steps.h"
+#include "actors/party/player.h"
 #include "field/stage.h"
 
 PartyMember partyMembers[MemberCount]{};
@@ -66,6 +67,16 @@ void ReelMember(PartyMember& m) {
 }
 
 }  // namespace
+
+void ResetParty() {
+  player = Player{};
+  dashKeyPhase = 0;
+  for (int k = 0; k < MemberCount; ++k) {
+    partyMembers[k] = PartyMember{};
+    memberState[k] = Absent;
+    memberSlot[k] = 0;
+  }
+}
 
 void SpawnMember(int k, float mapX, float mapY) {
   if (!IsMemberIndex(k)) return;

@@ -61,6 +61,9 @@ constexpr int SlotCount = 4;
 extern const int32_t SlotOffsets[SlotCount][2];
 
 void SpawnMember(int k, float mapX, float mapY);
+// Puts the princess and the three members back to their program-start
+// state (all-zero records, no slots), as the other layers' resets do.
+void ResetParty();
 // Once per frame, before UpdatePlayer: updates, moves and draws all three.
 void UpdateParty();
 // The V key: members in Follow or Idle within 174 px come to a new slot.

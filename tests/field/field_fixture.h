@@ -27,12 +27,7 @@ class FieldFolder : public ::testing::Test {
     std::filesystem::current_path(folder_);
     ResetField();
     ResetEnemies();
-    player = Player{};
-    for (int k = 0; k < MemberCount; ++k) {
-      partyMembers[k] = PartyMember{};
-      memberState[k] = Absent;
-      memberSlot[k] = 0;
-    }
+    ResetParty();
   }
   void TearDown() override {
     std::filesystem::current_path(previous_);

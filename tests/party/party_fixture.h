@@ -23,13 +23,8 @@ class PartyTest : public ::testing::Test {
     CameraOrigin = CameraPoint{};
     std::memset(CollisionMap, 0, sizeof(CollisionMap));
     ResetEnemies();
-    player = Player{};
-    dashKeyPhase = 0;
-    for (int k = 0; k < MemberCount; ++k) {
-      partyMembers[k] = PartyMember{};
-      memberState[k] = Absent;
-      memberSlot[k] = -1;
-    }
+    ResetParty();
+    for (int k = 0; k < MemberCount; ++k) memberSlot[k] = -1;
     SpawnPlayer(300.0f, 200.0f);
   }
   void TearDown() override {
