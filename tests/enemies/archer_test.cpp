@@ -73,9 +73,7 @@ TEST_F(EnemyTest, ArcherOutOfRangeIdlesOnTwoFramesHalfASecondEach) {
 }
 
 TEST_F(EnemyTest, ShockedArcherTremblesOnTheHitRowAndStopsShooting) {
-  memberState[2] = Landed;
-  partyMembers[2].x = 200;
-  partyMembers[2].y = 200;
+  LandMage(200, 200);
   SpawnArcher(0, 200, 200);
   const float startX = Archers[0].x;
   std::vector<float> xs;

@@ -56,9 +56,7 @@ TEST_F(EnemyTest, BlockerRowFollowsItsShock) {
   SpawnBlocker(0, 200, 200);
   Frame(UpdateBlockers);
   EXPECT_EQ(ScreenPixel(220, 220), 0x1000);
-  memberState[2] = Landed;
-  partyMembers[2].x = 200;
-  partyMembers[2].y = 200;
+  LandMage(200, 200);
   UpdateBlockers();
   memberState[2] = Idle;
   Frame(UpdateBlockers);

@@ -87,6 +87,13 @@ class EnemyTest : public ::testing::Test {
     update();
   }
 
+  // Member 2 landed at screen (x, y): its shock field starts around there.
+  static void LandMage(float x, float y) {
+    memberState[2] = Landed;
+    partyMembers[2].x = x;
+    partyMembers[2].y = y;
+  }
+
   // Puts every party member far away, standing, so only the princess counts.
   static void SendPartyAway() {
     for (int k = 0; k < MemberCount; ++k) {

@@ -106,9 +106,7 @@ TEST_F(EnemyTest, FlyingMemberOverAnEnemyWhoseDyingJustEndedFindsNothing) {
 }
 
 TEST_F(EnemyTest, ShockFieldRadiusFollowsTheLaunch) {
-  memberState[2] = Landed;
-  partyMembers[2].x = 300;
-  partyMembers[2].y = 200;
+  LandMage(300, 200);
   for (uint8_t power : {0, 1}) {
     ResetEnemies();
     partyMembers[2].powerLaunch = power;
@@ -123,9 +121,7 @@ TEST_F(EnemyTest, ShockFieldRadiusFollowsTheLaunch) {
 }
 
 TEST_F(EnemyTest, FieldNeitherRevivesNorSavesADyingEnemy) {
-  memberState[2] = Landed;
-  partyMembers[2].x = 100;
-  partyMembers[2].y = 100;
+  LandMage(100, 100);
   SpawnBlocker(0, 100, 100);
   UpdateBlockers();
   ASSERT_EQ(Blockers[0].state, kEnemyShocked);
@@ -136,9 +132,7 @@ TEST_F(EnemyTest, FieldNeitherRevivesNorSavesADyingEnemy) {
 }
 
 TEST_F(EnemyTest, ShockedEnemyReturnsToNormalWhenItsFieldEnds) {
-  memberState[2] = Landed;
-  partyMembers[2].x = 100;
-  partyMembers[2].y = 100;
+  LandMage(100, 100);
   SpawnBlocker(0, 100, 100);
   UpdateBlockers();
   ASSERT_EQ(Blockers[0].state, kEnemyShocked);

@@ -16,6 +16,19 @@ StrikerRecord& StillStriker(int slot, float x, float y) {
   return s;
 }
 
+// A chasing striker in the middle of its strike, on the given frame and
+// facing, with target t in range.
+StrikerRecord& StrikingStriker(float x, float y, int32_t frame, int32_t facing, int t) {
+  StrikerRecord& s = StillStriker(0, x, y);
+  s.state = kEnemyChasing;
+  s.act = 2;
+  s.frame = frame;
+  s.facing = facing;
+  s.inRange[t] = 1;
+  s.dist[t] = 10;
+  return s;
+}
+
 bool AnyPixel(int left, int top, int right, int bottom, uint16_t value) {
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x)
@@ -108,13 +121,7 @@ TEST_F(EnemyTest, StrikesBelow24AndWalksAtExactly24) {
 }
 
 TEST_F(EnemyTest, OneStrikeCostsOnceForEachVictim) {
-  StrikerRecord& s = StillStriker(0, 300, 300);
-  s.state = kEnemyChasing;
-  s.act = 2;
-  s.frame = 6;
-  s.facing = 0;  // the blow's box lies below
-  s.inRange[0] = 1;
-  s.dist[0] = 10;
+  StrikingStriker(300, 300, 6, 0, 0);  // the blow's box lies below
   player.x = 290;
   player.y = 310;
   partyMembers[1].x = 280;
@@ -136,13 +143,7 @@ TEST_F(EnemyTest, OneStrikeCostsOnceForEachVictim) {
 TEST_F(EnemyTest, FlyingMemberInTheBlowIsNotHurtButTheHitIsReported) {
   SendPartyAway();
   player.x = player.y = 5000;
-  StrikerRecord& s = StillStriker(0, 300, 300);
-  s.state = kEnemyChasing;
-  s.act = 2;
-  s.frame = 7;
-  s.facing = 2;  // right
-  s.inRange[1] = 1;
-  s.dist[1] = 10;
+  StrikingStriker(300, 300, 7, 2, 1);  // striking to the right at member 0
   partyMembers[0].x = 310;
   partyMembers[0].y = 290;
   memberState[0] = Flying;
@@ -155,11 +156,7 @@ TEST_F(EnemyTest, FlyingMemberInTheBlowIsNotHurtButTheHitIsReported) {
 TEST_F(EnemyTest, StrikeAnimationEndsAndClearsTheTargets) {
   SendPartyAway();
   player.x = player.y = 5000;
-  StrikerRecord& s = StillStriker(0, 300, 300);
-  s.state = kEnemyChasing;
-  s.act = 2;
-  s.frame = 7;
-  s.inRange[0] = 1;
+  StrikerRecord& s = StrikingStriker(300, 300, 7, 0, 0);
   s.animTimer = 0.5f;
   UpdateStrikers();
   EXPECT_EQ(s.frame, 0);
