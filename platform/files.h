@@ -25,5 +25,7 @@ void OverrideExecutableDir(const std::string& dir);
 // Reads a regular file whole. False (and out empty) when it cannot be
 // opened, is not a regular file, or is larger than 256 MiB.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// The same with a smaller limit: false for a file larger than maxBytes.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes);
 
 }  // namespace platform
