@@ -1,10 +1,10 @@
 // The program folder, and the base folder that can stand in for its parent
 // (where number files are kept).
 #include <cstdio>
-#include <cstdlib>
 
 #include "el/system/el_system.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -13,16 +13,6 @@ namespace {
 constexpr size_t kFolderBytes = 255;
 
 std::string baseFolder;
-
-// The folder that holds the base-folder file: the user's configuration
-// folder, $XDG_CONFIG_HOME, else ~/.config.
-std::string ConfigFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return config;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return std::string(home) + "/.config";
-  return "";
-}
 
 // The first line of a file, without its line break; false when the file
 // does not open or the line is longer than a folder text may be.
@@ -66,7 +56,7 @@ std::string GetProgramDir(int32_t useBase) {
 
 void ReadBaseFolder(const std::string& fileName) {
   baseFolder.clear();
-  std::string folder = ConfigFolder();
+  std::string folder = platform::UserConfigFolder();
   if (folder.empty()) return;
   std::string path = folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
   std::string line;
