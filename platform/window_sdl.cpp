@@ -153,11 +153,12 @@ void StopVideo() {
   sdlState.videoStarted = false;
 }
 
-bool OpenWindow(const WindowSettings& settings, std::string& error) {
+bool OpenWindow(const WindowSettings& settings, bool fullscreen, std::string& error) {
   if (sdlState.window != nullptr) return true;
   if (!StartVideo(error)) return false;
   Uint32 flags = settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   sdlState.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.clientWidth, settings.clientHeight, flags);
   if (sdlState.window == nullptr) {
@@ -238,6 +239,11 @@ void RaiseWindow() {
   if (sdlState.window == nullptr) return;
   if ((SDL_GetWindowFlags(sdlState.window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(sdlState.window);
   SDL_RaiseWindow(sdlState.window);
+}
+
+bool SetFullscreen(bool fullscreen) {
+  if (sdlState.window == nullptr) return false;
+  return SDL_SetWindowFullscreen(sdlState.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
 }  // namespace platform::sdl

@@ -1,10 +1,11 @@
 // The program folder, and the base folder that can stand in for its parent
 // (where number files are kept).
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+#include <vector>
 
 #include "el/system/el_system.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -14,33 +15,22 @@ constexpr size_t kFolderBytes = 255;
 
 std::string baseFolder;
 
-// The folder that holds the base-folder file: the user's configuration
-// folder, $XDG_CONFIG_HOME, else ~/.config.
-std::string ConfigFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return config;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return std::string(home) + "/.config";
-  return "";
-}
+// The base-folder file holds one line; anything this large is not one.
+constexpr uint64_t kBaseFileMaxBytes = 64 * 1024;
 
 // The first line of a file, without its line break; false when the file
 // does not open or the line is longer than a folder text may be.
 bool ReadFirstLine(const std::string& path, std::string& line) {
-  FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) return false;
+  std::vector<uint8_t> bytes;
+  if (!platform::ReadWholeFile(path, bytes, kBaseFileMaxBytes)) return false;
   line.clear();
-  bool fits = true;
-  for (int c = std::fgetc(file); c != EOF && c != '\n' && c != '\0'; c = std::fgetc(file)) {
+  for (uint8_t c : bytes) {
+    if (c == '\n' || c == '\0') break;
     // Room for a trailing "\r" and separator, which are removed below.
-    if (line.size() > kFolderBytes + 2) {
-      fits = false;
-      break;
-    }
+    if (line.size() > kFolderBytes + 2) return false;
     line.push_back(static_cast<char>(c));
   }
-  std::fclose(file);
-  return fits;
+  return true;
 }
 
 }  // namespace
@@ -66,7 +56,7 @@ std::string GetProgramDir(int32_t useBase) {
 
 void ReadBaseFolder(const std::string& fileName) {
   baseFolder.clear();
-  std::string folder = ConfigFolder();
+  std::string folder = platform::UserConfigFolder();
   if (folder.empty()) return;
   std::string path = folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
   std::string line;

@@ -1,0 +1,144 @@
+// Reading the settings file once, and the reports about lines it cannot use.
+#include "platform/settings.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+// A settings file is a few dozen short lines; anything much larger is not one.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+// A broken file could otherwise fill the terminal with a line per line.
+constexpr int kMaxLineReports = 8;
+
+struct Settings {
+  bool loaded = false;
+  std::optional<std::string> testText;
+  std::map<std::string, std::string, std::less<>> values;
+  std::set<std::string, std::less<>> reportedKeys;
+};
+
+Settings& State() {
+  static Settings settings;
+  return settings;
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string SourceName(const Settings& settings) {
+  return settings.testText ? std::string("settings") : SettingsFilePath();
+}
+
+void Parse(Settings& settings, std::string_view text) {
+  const std::string source = SourceName(settings);
+  int reports = 0;
+  const auto report = [&](int line, const std::string& what) {
+    if (reports == kMaxLineReports) std::fprintf(stderr, "pokopoko: %s: further lines not shown\n", source.c_str());
+    if (reports++ >= kMaxLineReports) return;
+    std::fprintf(stderr, "pokopoko: %s line %d: %s; the line is ignored\n", source.c_str(), line, what.c_str());
+  };
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = Trim(line);
+    if (line.empty()) continue;
+    const size_t equals = line.find('=');
+    const std::string_view key = Trim(line.substr(0, equals == std::string_view::npos ? 0 : equals));
+    if (equals == std::string_view::npos || key.empty()) {
+      report(lineNumber, "not of the form 'key = value'");
+      continue;
+    }
+    if (!IsKnownSettingKey(key)) {
+      report(lineNumber, "unknown setting '" + std::string(key) + "'");
+      continue;
+    }
+    settings.values[std::string(key)] = std::string(Trim(line.substr(equals + 1)));
+  }
+}
+
+void ReadFile(Settings& settings) {
+  const std::string path = SettingsFilePath();
+  if (path.empty()) return;
+  struct stat st{};
+  if (stat(path.c_str(), &st) != 0) return;  // no file: every default holds
+  std::vector<uint8_t> bytes;
+  const bool tooLong = S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMaxSettingsBytes;
+  if (!tooLong && (!S_ISREG(st.st_mode) || !ReadWholeFile(path, bytes, kMaxSettingsBytes))) {
+    std::fprintf(stderr, "pokopoko: %s cannot be read; the default settings hold\n", path.c_str());
+    return;
+  }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (tooLong || text.find('\0') != std::string_view::npos) {
+    std::fprintf(stderr, "pokopoko: %s is not a settings file (too long, or not text); the default settings hold\n",
+                 path.c_str());
+    return;
+  }
+  Parse(settings, text);
+}
+
+Settings& Loaded() {
+  Settings& settings = State();
+  if (!settings.loaded) {
+    settings.loaded = true;
+    if (settings.testText) {
+      Parse(settings, *settings.testText);
+    } else {
+      ReadFile(settings);
+    }
+  }
+  return settings;
+}
+
+}  // namespace
+
+std::string UserConfigFolder() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') return config;
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return std::string(home) + "/.config";
+  return "";
+}
+
+std::string SettingsFilePath() {
+  const std::string folder = UserConfigFolder();
+  return folder.empty() ? "" : folder + "/pokopoko/settings.conf";
+}
+
+std::optional<std::string> Setting(std::string_view key) {
+  const Settings& settings = Loaded();
+  const auto found = settings.values.find(key);
+  if (found == settings.values.end()) return std::nullopt;
+  return found->second;
+}
+
+void ReportBadSetting(std::string_view key, std::string_view why) {
+  Settings& settings = Loaded();
+  if (!settings.reportedKeys.emplace(key).second) return;
+  std::fprintf(stderr, "pokopoko: %s: setting '%.*s' %.*s; the default holds\n", SourceName(settings).c_str(),
+               static_cast<int>(key.size()), key.data(), static_cast<int>(why.size()), why.data());
+}
+
+void UseSettingsTextForTesting(std::optional<std::string> text) {
+  Settings& settings = State();
+  settings = Settings{};
+  settings.testText = std::move(text);
+}
+
+}  // namespace platform
