@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio_device.h"
 #include "platform/bitmap.h"
 #include "platform/keys.h"
 #include "platform/present.h"
@@ -151,6 +152,12 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       return TranslateButtonEvent(e.button, out);
+    case SDL_AUDIODEVICEADDED:  // for the audio device, not the window
+      OnAudioDeviceAdded(e.adevice.iscapture != 0);
+      return false;
+    case SDL_AUDIODEVICEREMOVED:
+      OnAudioDeviceRemoved(e.adevice.which, e.adevice.iscapture != 0);
+      return false;
     default:
       return false;
   }
