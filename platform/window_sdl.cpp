@@ -278,6 +278,8 @@ void GetDesktopCursor(int& x, int& y) {
 
 void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
+bool WarpCursor(int x, int y) { return SDL_WarpMouseGlobal(x, y) == 0; }
+
 void Confine(bool confine, int left, int top, int right, int bottom) {
   if (sdlState.window == nullptr) return;
   if (!confine) {
