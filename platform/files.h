@@ -2,6 +2,7 @@
 // File names as the game writes them ("BMP\en.BMP", "bmp\Ya.bmp"): a
 // backslash separates folders and letter case is ignored in each component.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,10 @@ void OverrideExecutableDir(const std::string& dir);
 // Reads a regular file whole. False (and out empty) when it cannot be
 // opened, is not a regular file, or is larger than 256 MiB.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+
+// Opens a regular file for binary reading and gives its size; nullptr for a
+// file that does not open or is not a regular file (a pipe or device named
+// by mistake is never waited on). The caller closes it with std::fclose.
+std::FILE* OpenRegularFile(const std::string& path, uint64_t& size);
 
 }  // namespace platform
