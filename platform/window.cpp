@@ -208,6 +208,12 @@ void SetCursorPositionForTesting(int x, int y) {
   headless.cursorY = y;
 }
 
+bool WarpCursor(int x, int y) {
+  if (!IsHeadless() && layer.sdlWindowOpen) return sdl::WarpCursor(x, y);
+  SetCursorPositionForTesting(x, y);
+  return true;
+}
+
 void ShowSystemCursor(bool show) {
   ++layer.cursorShowCalls;
   if (!IsHeadless() && layer.sdlWindowOpen) sdl::ShowCursor(show);

@@ -98,6 +98,9 @@ void GetClientOrigin(int& x, int& y);
 // confinement to a desktop rectangle (or none).
 void GetCursorPosition(int& x, int& y);
 void SetCursorPositionForTesting(int x, int y);
+// Moves the cursor to a desktop position; false when the window system
+// refuses. Headless, it sets what GetCursorPosition answers.
+bool WarpCursor(int x, int y);
 void ShowSystemCursor(bool show);
 int CursorShowCallsForTesting();
 void ConfineCursor(bool confine, int left, int top, int right, int bottom);

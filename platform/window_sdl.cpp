@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio_device.h"
 #include "platform/bitmap.h"
 #include "platform/keys.h"
 #include "platform/present.h"
@@ -124,6 +125,12 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       return TranslateButtonEvent(e.button, out);
+    case SDL_AUDIODEVICEADDED:  // for the audio device, not the window
+      OnAudioDeviceAdded(e.adevice.iscapture != 0);
+      return false;
+    case SDL_AUDIODEVICEREMOVED:
+      OnAudioDeviceRemoved(e.adevice.which, e.adevice.iscapture != 0);
+      return false;
     default:
       return false;
   }
@@ -211,6 +218,8 @@ void GetDesktopCursor(int& x, int& y) {
 }
 
 void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+bool WarpCursor(int x, int y) { return SDL_WarpMouseGlobal(x, y) == 0; }
 
 void Confine(bool confine, int left, int top, int right, int bottom) {
   if (sdlState.window == nullptr) return;

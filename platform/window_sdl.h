@@ -30,6 +30,7 @@ bool IsKeyDown(uint32_t vk);
 void GetWindowOrigin(int& x, int& y);
 void GetDesktopCursor(int& x, int& y);
 void ShowCursor(bool show);
+bool WarpCursor(int x, int y);
 void Confine(bool confine, int left, int top, int right, int bottom);
 void AllowScreenSaver(bool allow);
 void RaiseWindow();
