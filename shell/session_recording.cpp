@@ -32,7 +32,7 @@ void StartSessionRecording() {
   const unsigned seed = static_cast<unsigned>(std::time(nullptr));
   std::srand(seed);
   if (!StartSessionFile(writer, *path, seed)) {
-    platform::ReportBadSetting("record", "cannot write '" + *path + "' (a regular file is needed)");
+    platform::ReportBadSetting("record", "cannot write '" + *path + "' (not a regular file that can be written)");
   }
 }
 
