@@ -21,6 +21,53 @@ inline float Fraction(uint64_t position) {
   return static_cast<float>(static_cast<uint32_t>(position) >> 8) * kFractionScale;
 }
 
+using Floats = float __attribute__((vector_size(16)));
+using Ints = int32_t __attribute__((vector_size(16)));
+using Words = uint32_t __attribute__((vector_size(16)));
+
+inline Floats LoadFloats(const float* p) {
+  Floats v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void StoreFloats(float* p, Floats v) { std::memcpy(p, &v, sizeof v); }
+inline int32_t Centred(int16_t s) { return s; }
+inline int32_t Centred(uint8_t s) { return static_cast<int32_t>(s) - 0x80; }
+
+// The interpolation loop of a mono buffer four output frames at a time,
+// with the same arithmetic as the one-frame loop, so the two agree to the
+// last bit. Every frame it touches interpolates between two stored frames.
+// Returns how many frames it mixed (a multiple of four, at most n).
+template <typename Sample>
+int MixMonoFour(const Sample* s, uint64_t& pos, uint64_t step, float gainLeft, float gainRight, float* o, int n) {
+  const Floats left = {gainLeft, gainLeft, gainLeft, gainLeft};
+  const Floats right = {gainRight, gainRight, gainRight, gainRight};
+  const auto stepFraction = static_cast<uint32_t>(step);
+  const Words offsets = {0, stepFraction, 2 * stepFraction, 3 * stepFraction};
+  const Floats fractionScale = {kFractionScale, kFractionScale, kFractionScale, kFractionScale};
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const size_t i0 = pos >> 32;
+    const size_t i1 = (pos + step) >> 32;
+    const size_t i2 = (pos + 2 * step) >> 32;
+    const size_t i3 = (pos + 3 * step) >> 32;
+    const Ints a = {Centred(s[i0]), Centred(s[i1]), Centred(s[i2]), Centred(s[i3])};
+    const Ints b = {Centred(s[i0 + 1]), Centred(s[i1 + 1]), Centred(s[i2 + 1]), Centred(s[i3 + 1])};
+    // The fractions wrap in 32 bits exactly as the low word of the position.
+    const Words fractions = (static_cast<uint32_t>(pos) + offsets) >> 8;
+    const Floats f = __builtin_convertvector(__builtin_convertvector(fractions, Ints), Floats) * fractionScale;
+    const Floats fa = __builtin_convertvector(a, Floats);
+    const Floats v = fa + (__builtin_convertvector(b, Floats) - fa) * f;
+    const Floats l = v * left;
+    const Floats r = v * right;
+    StoreFloats(o, LoadFloats(o) + __builtin_shufflevector(l, r, 0, 4, 1, 5));
+    StoreFloats(o + 4, LoadFloats(o + 4) + __builtin_shufflevector(l, r, 2, 6, 3, 7));
+    o += 8;
+    pos += 4 * step;
+  }
+  return k;
+}
+
 // Mixes `count` frames of one buffer from `position`. Frames before the last
 // interpolate between two stored frames in a tight loop; the last frame
 // interpolates towards the first (looping) or towards silence. Returns false
@@ -44,7 +91,12 @@ bool MixFrames(const Sample* s, uint32_t frames, bool looping, uint64_t& positio
       const uint64_t room = (lastFrame - pos + step - 1) / step;
       const int n = static_cast<int>(std::min<uint64_t>(room, static_cast<uint64_t>(count - i)));
       float* o = out + 2 * i;
-      for (int k = 0; k < n; ++k) {
+      int k = 0;
+      if constexpr (Channels == 1) {
+        k = MixMonoFour(s, pos, step, gainLeft, gainRight, o, n);
+        o += 2 * k;
+      }
+      for (; k < n; ++k) {
         const size_t at = static_cast<size_t>(pos >> 32) * Channels;
         const float f = Fraction(pos);
         if constexpr (Channels == 1) {

@@ -15,6 +15,7 @@ game_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
+  libopenal-dev
 )
 
 packages=("${game_packages[@]}")
