@@ -21,6 +21,7 @@ constexpr float kStickRest = 10000.0f;
 constexpr float kSectorEdge = 0.38268343f;
 
 struct GamepadKeysState {
+  bool enabled = true;
   Joystick* pad = nullptr;
   int lastCount = -1;  // devices connected at the last search
 };
@@ -84,7 +85,7 @@ bool DpadWalks(const GamepadReading& reading, int action) {
 }  // namespace
 
 bool GamepadPlaysAction(int action) {
-  if (action < 0 || action >= ActionCount) return false;
+  if (!state.enabled || action < 0 || action >= ActionCount) return false;
   Joystick* pad = CurrentPad();
   GamepadReading reading;
   if (pad == nullptr || !ReadGamepad(pad, reading)) return false;
@@ -96,5 +97,7 @@ void ResetGamepadKeys() {
   CloseJoystick(state.pad);
   state = GamepadKeysState{};
 }
+
+void EnableGamepadKeys(bool enable) { state.enabled = enable; }
 
 }  // namespace platform

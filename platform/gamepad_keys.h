@@ -9,5 +9,8 @@ namespace platform {
 bool GamepadPlaysAction(int action);
 // Lets the controller go, so the next question looks for one afresh.
 void ResetGamepadKeys();
+// On by default. A program that reads the controllers itself (a page that
+// shows their state) turns it off, so the stick does not press its keys.
+void EnableGamepadKeys(bool enable);
 
 }  // namespace platform

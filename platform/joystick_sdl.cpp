@@ -13,6 +13,9 @@ struct JoystickDevice {
   SDL_Joystick* joystick = nullptr;
   SDL_GameController* controller = nullptr;  // set for game controllers
   uint32_t service = 0;                      // the service run it was opened in
+  // The last reading and the input version it was taken at.
+  mutable JoystickReading cached;
+  mutable uint64_t cachedVersion = 0;
 };
 
 namespace {
@@ -22,6 +25,10 @@ struct SdlJoystickState {
   // Counts the service's runs: a device opened in an earlier run was closed
   // by SDL when that run stopped, and is never touched again.
   uint32_t service = 0;
+  // Grows with every joystick or controller event SDL raises. A device's
+  // state changes only together with such an event, so a reading taken at
+  // the same version is still the device's state.
+  uint64_t inputVersion = 1;
 };
 
 SdlJoystickState sdlJoysticks;
@@ -37,7 +44,37 @@ void RefreshWithoutWindow() {
   if (Window() == nullptr) SDL_JoystickUpdate();
 }
 
+bool IsJoystickEvent(Uint32 type) {
+  return type >= SDL_JOYAXISMOTION && type < SDL_FINGERDOWN;
+}
+
+int CountInputEvents(void*, SDL_Event* event) {
+  if (IsJoystickEvent(event->type)) ++sdlJoysticks.inputVersion;
+  return 0;
+}
+
 uint32_t AxisToPosition(Sint16 value) { return static_cast<uint32_t>(static_cast<int32_t>(value) + 32768); }
+
+// What SDL holds for the device now.
+void ReadFromSdl(const JoystickDevice* device, JoystickReading& reading) {
+  if (device->controller != nullptr) {
+    reading.x = AxisToPosition(SDL_GameControllerGetAxis(device->controller, SDL_CONTROLLER_AXIS_LEFTX));
+    reading.y = AxisToPosition(SDL_GameControllerGetAxis(device->controller, SDL_CONTROLLER_AXIS_LEFTY));
+    for (int b = 0; b < static_cast<int>(PadButtonCount); ++b) {
+      if (SDL_GameControllerGetButton(device->controller, static_cast<SDL_GameControllerButton>(b))) {
+        reading.buttons |= 1u << b;
+      }
+    }
+    return;
+  }
+  const int axes = SDL_JoystickNumAxes(device->joystick);
+  if (axes > 0) reading.x = AxisToPosition(SDL_JoystickGetAxis(device->joystick, 0));
+  if (axes > 1) reading.y = AxisToPosition(SDL_JoystickGetAxis(device->joystick, 1));
+  const int buttons = SDL_JoystickNumButtons(device->joystick);
+  for (int b = 0; b < buttons && b < 32; ++b) {
+    if (SDL_JoystickGetButton(device->joystick, b)) reading.buttons |= 1u << b;
+  }
+}
 
 }  // namespace
 
@@ -46,6 +83,8 @@ bool StartJoysticks() {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) return false;
     sdlJoysticks.started = true;
     ++sdlJoysticks.service;
+    ++sdlJoysticks.inputVersion;
+    SDL_AddEventWatch(CountInputEvents, nullptr);
   }
   // Looks for devices that came or went.
   SDL_JoystickUpdate();
@@ -54,6 +93,7 @@ bool StartJoysticks() {
 
 void StopJoysticks() {
   if (!sdlJoysticks.started) return;
+  SDL_DelEventWatch(CountInputEvents, nullptr);
   SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
   sdlJoysticks.started = false;
 }
@@ -102,23 +142,13 @@ bool ReadDevice(const JoystickDevice* device, JoystickReading& reading) {
   if (!IsDeviceAttached(device)) return false;
   RefreshWithoutWindow();
   if (!IsDeviceAttached(device)) return false;
-  if (device->controller != nullptr) {
-    reading.x = AxisToPosition(SDL_GameControllerGetAxis(device->controller, SDL_CONTROLLER_AXIS_LEFTX));
-    reading.y = AxisToPosition(SDL_GameControllerGetAxis(device->controller, SDL_CONTROLLER_AXIS_LEFTY));
-    for (int b = 0; b < static_cast<int>(PadButtonCount); ++b) {
-      if (SDL_GameControllerGetButton(device->controller, static_cast<SDL_GameControllerButton>(b))) {
-        reading.buttons |= 1u << b;
-      }
-    }
+  if (device->cachedVersion == sdlJoysticks.inputVersion) {
+    reading = device->cached;
     return true;
   }
-  const int axes = SDL_JoystickNumAxes(device->joystick);
-  if (axes > 0) reading.x = AxisToPosition(SDL_JoystickGetAxis(device->joystick, 0));
-  if (axes > 1) reading.y = AxisToPosition(SDL_JoystickGetAxis(device->joystick, 1));
-  const int buttons = SDL_JoystickNumButtons(device->joystick);
-  for (int b = 0; b < buttons && b < 32; ++b) {
-    if (SDL_JoystickGetButton(device->joystick, b)) reading.buttons |= 1u << b;
-  }
+  ReadFromSdl(device, reading);
+  device->cached = reading;
+  device->cachedVersion = sdlJoysticks.inputVersion;
   return true;
 }
 
