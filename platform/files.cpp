@@ -101,8 +101,9 @@ std::string ExecutableDir() {
   return buffer.substr(0, slash + 1);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes) {
   out.clear();
+  const uint64_t limit = std::min(maxBytes, kMaxFileBytes);
   // A name with a zero byte inside would open a shorter, different name.
   if (path.find('\0') != std::string::npos) return false;
   // Non-blocking open and the regular-file check keep a pipe or device
@@ -110,7 +111,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st{};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > limit) {
     close(fd);
     return false;
   }
@@ -119,14 +120,14 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   for (;;) {
     if (filled == out.size()) {
       // The file may have grown since fstat; read on within the limit.
-      if (out.size() >= kMaxFileBytes) {
+      if (out.size() >= limit) {
         uint8_t probe = 0;
         const ssize_t more = read(fd, &probe, 1);
         close(fd);
         if (more != 0) out.clear();
         return more == 0;
       }
-      out.resize(std::min<uint64_t>(kMaxFileBytes, out.size() + 65536));
+      out.resize(std::min<uint64_t>(limit, out.size() + 65536));
     }
     const ssize_t got = read(fd, out.data() + filled, out.size() - filled);
     if (got < 0 && errno == EINTR) continue;

@@ -23,7 +23,8 @@ std::string ExecutableDir();
 void OverrideExecutableDir(const std::string& dir);
 
 // Reads a regular file whole. False (and out empty) when it cannot be
-// opened, is not a regular file, or is larger than 256 MiB.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// opened, is not a regular file, or is larger than maxBytes (at most 256 MiB).
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
+                   uint64_t maxBytes = 256ull * 1024 * 1024);
 
 }  // namespace platform
