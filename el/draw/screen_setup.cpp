@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "el/draw/draw_layer.h"
+#include "el/sound/midi.h"
 #include "el/system/el_system.h"
 #include "el/text/el_text.h"
 #include "platform/pixels.h"
@@ -92,6 +93,7 @@ int Screen(int width, int height, int memoryType) {
   platform::GetClientOrigin(clientX, clientY);
   SetPresentDestination(clientX, clientY);
 
+  elSound::ResetMidi();
   elSystem::EndTextInput();
   elSystem::SetSystemKeyMode(0);
   // A full screen keeps the cursor on it from the start.
