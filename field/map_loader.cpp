@@ -12,13 +12,17 @@ namespace {
 
 constexpr int kEnemyKinds = 4;
 
+// A layer holds 62 208 numbers, about 800 KB even with every value at its
+// longest; a larger file is not a map and is refused unread.
+constexpr uint64_t kMapFileMaxBytes = 8ull * 1024 * 1024;
+
 // Fills one layer from a file. Once the file runs short or holds a token that
 // is not a number, every remaining cell gets the last value read, which is
 // carried in `last` from one file to the next. onCell sees every cell.
 template <typename OnCell>
 void ReadLayer(const char* name, int32_t (&layer)[kMapRows][kMapColumns], int32_t& last,
                OnCell onCell) {
-  NumberReader reader = OpenNumberFile(name);
+  NumberReader reader = OpenNumberFile(name, kMapFileMaxBytes);
   if (!reader.opened) return;
   for (int row = 0; row < kMapRows; ++row) {
     for (int column = 0; column < kMapColumns; ++column) {

@@ -1,8 +1,7 @@
 #include "field/number_reader.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -23,13 +22,12 @@ NumberReader NumberReaderFromText(const std::string& text) {
   return reader;
 }
 
-NumberReader OpenNumberFile(const std::string& name) {
+NumberReader OpenNumberFile(const std::string& name, uint64_t maxBytes) {
   NumberReader reader;
-  std::ifstream file(platform::ResolvePath(name), std::ios::binary);
-  if (!file) return reader;
-  reader.text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  reader.opened = !file.bad();
-  if (!reader.opened) reader.text.clear();
+  std::vector<uint8_t> bytes;
+  if (!platform::ReadWholeFile(platform::ResolvePath(name), bytes, maxBytes)) return reader;
+  reader.text.assign(bytes.begin(), bytes.end());
+  reader.opened = true;
   return reader;
 }
 

@@ -14,9 +14,11 @@ struct NumberReader {
   bool failed = false;  // a read has failed; every later read fails too
 };
 
-// Opens a data file by its game name (looked up in the current directory).
-// An absent file leaves the reader closed, and every read then fails.
-NumberReader OpenNumberFile(const std::string& name);
+// Opens a data file by its game name (looked up in the current directory)
+// and takes its text whole. A file that is absent, is not a regular file or
+// is larger than maxBytes leaves the reader closed, and every read then
+// fails.
+NumberReader OpenNumberFile(const std::string& name, uint64_t maxBytes);
 NumberReader NumberReaderFromText(const std::string& text);
 
 // Reads the next integer into `value`. On failure `value` is untouched and

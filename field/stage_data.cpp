@@ -15,6 +15,9 @@ int32_t TileMap[kMapRows][kMapColumns] = {};
 int32_t CollisionMap[kMapRows][kMapColumns] = {};
 int32_t SpawnMap[kMapRows][kMapColumns] = {};
 
+// Four numbers; anything this large is not a stage file and is refused unread.
+constexpr uint64_t kStageFileMaxBytes = 64 * 1024;
+
 bool StageDataLoadStarted = false;
 bool MapLoadStarted = false;
 
@@ -22,7 +25,7 @@ void LoadStageData() {
   if (StageDataLoadStarted) return;
   StageDataLoadStarted = true;
 
-  NumberReader reader = OpenNumberFile("stagedata.txt");
+  NumberReader reader = OpenNumberFile("stagedata.txt", kStageFileMaxBytes);
   if (reader.opened) {
     // A short or broken file repeats its last good value into the rest; with
     // nothing read at all the rest stays 0.

@@ -13,9 +13,6 @@
 namespace platform {
 namespace {
 
-// Larger files are refused rather than read: no file of the game comes near.
-constexpr uint64_t kMaxFileBytes = 256ull * 1024 * 1024;
-
 // Set by tools and tests that keep the program's files in another folder.
 std::string executableDirOverride;
 
@@ -103,15 +100,14 @@ std::string ExecutableDir() {
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes) {
   out.clear();
-  const uint64_t limit = std::min(maxBytes, kMaxFileBytes);
   // A name with a zero byte inside would open a shorter, different name.
   if (path.find('\0') != std::string::npos) return false;
   // Non-blocking open and the regular-file check keep a pipe or device
   // named by mistake from stalling the program.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st{};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > limit) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxBytes) {
     close(fd);
     return false;
   }
@@ -120,14 +116,14 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t 
   for (;;) {
     if (filled == out.size()) {
       // The file may have grown since fstat; read on within the limit.
-      if (out.size() >= limit) {
+      if (out.size() >= maxBytes) {
         uint8_t probe = 0;
         const ssize_t more = read(fd, &probe, 1);
         close(fd);
         if (more != 0) out.clear();
         return more == 0;
       }
-      out.resize(std::min<uint64_t>(limit, out.size() + 65536));
+      out.resize(static_cast<size_t>(std::min<uint64_t>(maxBytes, out.size() + 65536)));
     }
     const ssize_t got = read(fd, out.data() + filled, out.size() - filled);
     if (got < 0 && errno == EINTR) continue;

@@ -22,9 +22,15 @@ std::string ExecutableDir();
 // test run from another folder finds the game's pictures; "" undoes it.
 void OverrideExecutableDir(const std::string& dir);
 
-// Reads a regular file whole. False (and out empty) when it cannot be
-// opened, is not a regular file, or is larger than maxBytes (at most 256 MiB).
+// The largest file ReadWholeFile takes unless told otherwise.
+constexpr uint64_t kDefaultMaxFileBytes = 256ull * 1024 * 1024;
+
+// Reads a regular file whole: the one way files from outside the program are
+// opened. False (and out empty) when it cannot be opened, is not a regular
+// file (a folder, pipe, socket or device), or is larger than maxBytes. The
+// open never blocks and nothing larger than maxBytes is ever allocated, so a
+// caller passes the size that fits its format.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
-                   uint64_t maxBytes = 256ull * 1024 * 1024);
+                   uint64_t maxBytes = kDefaultMaxFileBytes);
 
 }  // namespace platform

@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 MessageBoxHook messageBoxHook;
+QuestionHook questionHook;
 
 // Line breaks inside the text become spaces, and trailing ones are dropped,
 // so a report is exactly one line on standard error.
@@ -36,6 +37,14 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
+void WriteToStandardError(const std::string& title, const std::string& text) {
+  const std::string line = OneLine(title) + ": " + OneLine(text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+bool CanShowBoxes() { return !IsHeadless() && HasDisplay(); }
+
 }  // namespace
 
 void Beep() {
@@ -51,14 +60,38 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
     messageBoxHook(title, text);
     return;
   }
-  if (!IsHeadless() && HasDisplay()) {
+  if (CanShowBoxes()) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), sdl::Window()) == 0) return;
   }
-  const std::string line = OneLine(title) + ": " + OneLine(text) + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
+  WriteToStandardError(title, text);
+}
+
+bool AskYesNo(const std::string& title, const std::string& text) {
+  if (questionHook) return questionHook(title, text);
+  if (CanShowBoxes()) {
+    constexpr int kYes = 1;
+    constexpr int kNo = 0;
+    // Enter answers yes and Escape no, as in the system's own question boxes.
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, "はい"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, "いいえ"},
+    };
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    box.window = sdl::Window();
+    box.title = title.c_str();
+    box.message = text.c_str();
+    box.numbuttons = 2;
+    box.buttons = buttons;
+    int pressed = kNo;
+    if (SDL_ShowMessageBox(&box, &pressed) == 0) return pressed == kYes;
+  }
+  WriteToStandardError(title, text);
+  return false;
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) { messageBoxHook = std::move(hook); }
+
+void SetQuestionHook(QuestionHook hook) { questionHook = std::move(hook); }
 
 }  // namespace platform

@@ -79,12 +79,13 @@ void ReadFile(Settings& settings) {
   struct stat st{};
   if (stat(path.c_str(), &st) != 0) return;  // no file: every default holds
   std::vector<uint8_t> bytes;
-  if (!S_ISREG(st.st_mode) || !ReadWholeFile(path, bytes)) {
+  const bool tooLong = S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMaxSettingsBytes;
+  if (!tooLong && (!S_ISREG(st.st_mode) || !ReadWholeFile(path, bytes, kMaxSettingsBytes))) {
     std::fprintf(stderr, "pokopoko: %s cannot be read; the default settings hold\n", path.c_str());
     return;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (bytes.size() > kMaxSettingsBytes || text.find('\0') != std::string_view::npos) {
+  if (tooLong || text.find('\0') != std::string_view::npos) {
     std::fprintf(stderr, "pokopoko: %s is not a settings file (too long, or not text); the default settings hold\n",
                  path.c_str());
     return;

@@ -36,6 +36,7 @@ struct WindowLayerState {
   bool displayOk = false;
   std::string displayError;
   bool sdlWindowOpen = false;
+  bool fullscreen = false;
   int cursorShowCalls = 0;
 };
 
@@ -105,7 +106,7 @@ bool CreateMainWindow(const WindowSettings& settings) {
   if (layer.sdlWindowOpen) return true;
   if (!HasDisplay()) return false;
   std::string error;
-  if (!sdl::OpenWindow(settings, error)) {
+  if (!sdl::OpenWindow(settings, layer.fullscreen, error)) {
     layer.displayError = "cannot create the window: " + error;
     return false;
   }
@@ -140,6 +141,15 @@ void RaiseMainWindow() {
     return;
   }
   if (layer.sdlWindowOpen) sdl::RaiseWindow();
+}
+
+bool IsWindowFullscreen() { return layer.fullscreen; }
+
+bool SetWindowFullscreen(bool fullscreen) {
+  if (fullscreen == layer.fullscreen) return true;
+  if (!IsHeadless() && layer.sdlWindowOpen && !sdl::SetFullscreen(fullscreen)) return false;
+  layer.fullscreen = fullscreen;
+  return true;
 }
 
 bool PollEvent(WindowEvent& event) {
@@ -198,6 +208,12 @@ void SetCursorPositionForTesting(int x, int y) {
   headless.cursorY = y;
 }
 
+bool WarpCursor(int x, int y) {
+  if (!IsHeadless() && layer.sdlWindowOpen) return sdl::WarpCursor(x, y);
+  SetCursorPositionForTesting(x, y);
+  return true;
+}
+
 void ShowSystemCursor(bool show) {
   ++layer.cursorShowCalls;
   if (!IsHeadless() && layer.sdlWindowOpen) sdl::ShowCursor(show);
@@ -232,6 +248,7 @@ void ResetWindowForTesting() {
   eventQueue = EventQueue();
   headless = HeadlessState();
   layer.cursorShowCalls = 0;
+  layer.fullscreen = false;
 }
 
 }  // namespace platform

@@ -68,6 +68,16 @@ void DestroyMainWindow();
 bool HasMainWindow();
 void RaiseMainWindow();
 
+// Full screen: the main window covers its current display at the desktop's
+// own resolution (the display mode is never changed) and the picture is
+// scaled into it; false is the ordinary window. The state is kept with no
+// window open too (headless, or before CreateMainWindow), and a window
+// opened later starts in it.
+bool IsWindowFullscreen();
+// False when the window system refused the change; the state is then the
+// one before.
+bool SetWindowFullscreen(bool fullscreen);
+
 // Takes one event without waiting; false when the queue is empty. Events
 // posted with PostEvent come first, then the window system's. Taking a Raise
 // also brings the window to the front (RaiseMainWindow); the event is still
@@ -94,6 +104,9 @@ void GetClientOrigin(int& x, int& y);
 // confinement to a desktop rectangle (or none).
 void GetCursorPosition(int& x, int& y);
 void SetCursorPositionForTesting(int x, int y);
+// Moves the cursor to a desktop position; false when the window system
+// refuses. Headless, it sets what GetCursorPosition answers.
+bool WarpCursor(int x, int y);
 void ShowSystemCursor(bool show);
 int CursorShowCallsForTesting();
 void ConfineCursor(bool confine, int left, int top, int right, int bottom);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio_device.h"
 #include "platform/bitmap.h"
 #include "platform/keys.h"
 #include "platform/present.h"
@@ -124,6 +125,12 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       return TranslateButtonEvent(e.button, out);
+    case SDL_AUDIODEVICEADDED:  // for the audio device, not the window
+      OnAudioDeviceAdded(e.adevice.iscapture != 0);
+      return false;
+    case SDL_AUDIODEVICEREMOVED:
+      OnAudioDeviceRemoved(e.adevice.which, e.adevice.iscapture != 0);
+      return false;
     default:
       return false;
   }
@@ -153,11 +160,12 @@ void StopVideo() {
   sdlState.videoStarted = false;
 }
 
-bool OpenWindow(const WindowSettings& settings, std::string& error) {
+bool OpenWindow(const WindowSettings& settings, bool fullscreen, std::string& error) {
   if (sdlState.window != nullptr) return true;
   if (!StartVideo(error)) return false;
   Uint32 flags = settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   sdlState.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.clientWidth, settings.clientHeight, flags);
   if (sdlState.window == nullptr) {
@@ -211,6 +219,8 @@ void GetDesktopCursor(int& x, int& y) {
 
 void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
+bool WarpCursor(int x, int y) { return SDL_WarpMouseGlobal(x, y) == 0; }
+
 void Confine(bool confine, int left, int top, int right, int bottom) {
   if (sdlState.window == nullptr) return;
   if (!confine) {
@@ -238,6 +248,11 @@ void RaiseWindow() {
   if (sdlState.window == nullptr) return;
   if ((SDL_GetWindowFlags(sdlState.window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(sdlState.window);
   SDL_RaiseWindow(sdlState.window);
+}
+
+bool SetFullscreen(bool fullscreen) {
+  if (sdlState.window == nullptr) return false;
+  return SDL_SetWindowFullscreen(sdlState.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
 }  // namespace platform::sdl

@@ -15,7 +15,9 @@ namespace platform::sdl {
 bool StartVideo(std::string& error);
 void StopVideo();
 
-bool OpenWindow(const WindowSettings& settings, std::string& error);
+// Opens the window, covering its display at the desktop's size when
+// `fullscreen`.
+bool OpenWindow(const WindowSettings& settings, bool fullscreen, std::string& error);
 void CloseWindow();
 SDL_Window* Window();  // nullptr when no window is open
 
@@ -28,8 +30,12 @@ bool IsKeyDown(uint32_t vk);
 void GetWindowOrigin(int& x, int& y);
 void GetDesktopCursor(int& x, int& y);
 void ShowCursor(bool show);
+bool WarpCursor(int x, int y);
 void Confine(bool confine, int left, int top, int right, int bottom);
 void AllowScreenSaver(bool allow);
 void RaiseWindow();
+// Switches between the window and a desktop-sized full screen; false when
+// SDL refused.
+bool SetFullscreen(bool fullscreen);
 
 }  // namespace platform::sdl

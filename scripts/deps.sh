@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its tools need,
-# skipping what is already present.
+# Installs the Debian packages a command needs, skipping what is already
+# present. `deps.sh game` (used by run.sh) installs what the game needs to
+# build and run; `deps.sh tests` (used by test.sh) adds what the tests,
+# benchmarks and tools need. To add a package, add its name to one list.
 set -euo pipefail
 
-packages=(
+game_packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libfluidsynth-dev timgm6mb-soundfont
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev xdg-user-dirs
 )
+
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream
+  libopenal-dev
+)
+
+packages=("${game_packages[@]}")
+case "${1:-game}" in
+  game) ;;
+  tests) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: deps.sh [game|tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -114,3 +114,6 @@ void ToggleScrollScreen();
 bool ScrollScreenShown();
 
 }  // namespace elDraw
+
+// The effect copies, line effects, stretches, clip wipes and filters.
+#include "el/draw/draw_effects.h"

@@ -93,7 +93,15 @@ int Screen(int width, int height, int memoryType) {
   platform::GetClientOrigin(clientX, clientY);
   SetPresentDestination(clientX, clientY);
 
+  // Windowed, the screen has the desktop's depth.
+  if (!elWindowState.fullScreen) {
+    int32_t depth = 0, firstFallback = 0, secondFallback = 0;
+    elSystem::GetDisplayDepths(depth, firstFallback, secondFallback);
+    elSystem::SetDisplayDepths(elSystem::GetScreenDepth(), firstFallback, secondFallback);
+  }
+
   elSound::ResetMidi();
+  elSystem::ResetWaits();
   elSystem::EndTextInput();
   elSystem::SetSystemKeyMode(0);
   // A full screen keeps the cursor on it from the start.

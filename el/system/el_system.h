@@ -2,6 +2,7 @@
 // The library's system layer: frame timing and pacing, window state and key
 // sampling, shutdown, error reports, the debug log and the program folder.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "platform/window.h"
@@ -109,6 +110,13 @@ bool CheckSingleInstance(const std::string& title);
 // 0 when it was consumed here.
 int32_t WindowProc(const platform::WindowEvent& event);
 void UpdateKey(uint32_t vk, KeyPhase& phase);
+// The next phase of a key or button that is (or is not) down now: 0 -> 1,
+// else 3 while down; 1 or 3 -> 2, else 0 while up. Forced to 0 while key
+// phases are suspended.
+KeyPhase NextKeyPhase(KeyPhase phase, bool down);
+// Keys read as idle while a wipe runs, the scroll screen is shown or text is
+// being typed.
+bool KeyPhasesSuspended();
 void OnKeyDown(uint32_t vk);
 int Shutdown();
 void SetActive(int32_t active);
@@ -139,6 +147,61 @@ void ReadBaseFolder(const std::string& fileName);
 const std::string& GetBaseFolder();
 const char* GetCommandLine();
 void SetCommandLine(const std::string& text);
+
+// Numbered waits (1 to 10) on the millisecond clock, and the delay.
+int SetWait(int32_t number, uint32_t ms);  // 1; 0 after a report out of 1..10
+int InitWait(int32_t number);              // the wait never runs out (until the clock passes 999999999)
+int CheckWait(int32_t number);             // 1 when it has run out; 0 for numbers outside 1..10
+// All eleven deadlines (the ten waits and the delay's) to 999999999.
+void ResetWaits();
+// Busy-waits ms milliseconds, handling nothing, then resets the frame time.
+void Delay(uint32_t ms);
+
+// Message boxes titled "メッセージ": a notice, and a yes/no question (1 yes,
+// 0 no). While one is open the cursor is shown and left alone; the time it
+// stood open never reaches FrameStep.
+void Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int Ask(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Waits, frame by frame, for one of the codes (1 left button, 2 right
+// button, others virtual keys; a 0 ends the list early) to be pressed after
+// everything was let go; returns it at its release, else 0.
+uint32_t WaitKeyOrClick(std::initializer_list<uint32_t> codes);
+
+// 1 while the library is not in full screen.
+int IsWindowed();
+// When the desktop has fewer colours than the chosen depth, says so and
+// offers full screen (the settings number file gets 1 on yes; "*" asks
+// without one; "" only explains). 1 to go on, 0 when shutting down.
+int CheckWindowedDepth(const std::string& settingFile);
+
+// The full-screen depth and two fall-backs (0 = none).
+void SetDisplayDepths(int32_t depth, int32_t firstFallback, int32_t secondFallback);
+void GetDisplayDepths(int32_t& depth, int32_t& firstFallback, int32_t& secondFallback);
+
+// One-integer number files in the program folder (base folder applied).
+// WriteNumber: 0 when written, -1 when the file cannot be created or written.
+int WriteNumber(const std::string& fileName, int32_t value);
+// The integer at the start of the file (blanks skipped, held to the 32-bit
+// range); 0 when the file is missing, unreadable, too large or holds none.
+int32_t ReadNumber(const std::string& fileName);
+
+// Local date and time; the weekday is one kanji, "日" (Sunday) to "土".
+void GetDate(int32_t& year, int32_t& month, int32_t& day, std::string& weekday);
+void GetTime(int32_t& hour, int32_t& minute, int32_t& second);
+
+// Free bytes of the file system holding the program folder (the drive
+// letter names no drive here), held to 4294967295; 0 when unknown.
+uint32_t GetDiskFree(char driveLetter);
+// Available physical memory in bytes, held to 4294967295.
+uint32_t GetFreeMemory();
+// Moves the cursor to (x, y) of the client area; 1 on success.
+int SetCursorPosition(int32_t x, int32_t y);
+// The desktop's bits per pixel as the library sees it.
+int32_t GetScreenDepth();
+// The system's version code; -1, the code of a platform the table does not
+// know.
+int32_t GetOsVersion();
 
 // Longest prefix of text of at most maxBytes bytes that does not split a
 // UTF-8 character.

@@ -6,19 +6,21 @@
 
 namespace elSystem {
 
-void UpdateKey(uint32_t vk, KeyPhase& phase) {
-  if (platform::IsKeyDown(vk)) {
+bool KeyPhasesSuspended() {
+  return elDraw::WipeCounter() != 0 || elDraw::ScrollScreenShown() || elWindowState.textInputMode;
+}
+
+KeyPhase NextKeyPhase(KeyPhase phase, bool down) {
+  if (down) {
     // A key down again right after its release sample (2) reads 3, not 1.
     phase = (phase == 0) ? 1 : 3;
   } else {
     phase = (phase == 1 || phase == 3) ? 2 : 0;
   }
-  // Keys read as idle while a wipe runs, the scroll screen is shown or text
-  // is being typed.
-  if (elDraw::WipeCounter() != 0 || elDraw::ScrollScreenShown() || elWindowState.textInputMode) {
-    phase = 0;
-  }
+  return KeyPhasesSuspended() ? 0 : phase;
 }
+
+void UpdateKey(uint32_t vk, KeyPhase& phase) { phase = NextKeyPhase(phase, platform::IsKeyDown(vk)); }
 
 void OnKeyDown(uint32_t vk) {
   if (!elDraw::ScrollScreenShown()) {

@@ -1,6 +1,7 @@
 // The program folder, and the base folder that can stand in for its parent
 // (where number files are kept).
-#include <cstdio>
+#include <cstdint>
+#include <vector>
 
 #include "el/system/el_system.h"
 #include "platform/files.h"
@@ -14,23 +15,22 @@ constexpr size_t kFolderBytes = 255;
 
 std::string baseFolder;
 
+// The base-folder file holds one line; anything this large is not one.
+constexpr uint64_t kBaseFileMaxBytes = 64 * 1024;
+
 // The first line of a file, without its line break; false when the file
 // does not open or the line is longer than a folder text may be.
 bool ReadFirstLine(const std::string& path, std::string& line) {
-  FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) return false;
+  std::vector<uint8_t> bytes;
+  if (!platform::ReadWholeFile(path, bytes, kBaseFileMaxBytes)) return false;
   line.clear();
-  bool fits = true;
-  for (int c = std::fgetc(file); c != EOF && c != '\n' && c != '\0'; c = std::fgetc(file)) {
+  for (uint8_t c : bytes) {
+    if (c == '\n' || c == '\0') break;
     // Room for a trailing "\r" and separator, which are removed below.
-    if (line.size() > kFolderBytes + 2) {
-      fits = false;
-      break;
-    }
+    if (line.size() > kFolderBytes + 2) return false;
     line.push_back(static_cast<char>(c));
   }
-  std::fclose(file);
-  return fits;
+  return true;
 }
 
 }  // namespace

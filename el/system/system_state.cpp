@@ -15,6 +15,7 @@ void Initialize() {
   elWindowState = elWindowStateRecord{};
   ResetFrameTime();
   ResetBlink(platform::Now());
+  ResetKeyOrClickWait();
   CurrentScene = 0;
   PendingScene = 0;
 }

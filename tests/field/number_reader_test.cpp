@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"000000000000000000000042", {42}}));
 
 TEST(NumberReader, MissingFileReadsNothing) {
-  NumberReader reader = OpenNumberFile("no such file here.txt");
+  NumberReader reader = OpenNumberFile("no such file here.txt", 1024);
   EXPECT_FALSE(reader.opened);
   int32_t value = 9;
   EXPECT_FALSE(ReadNumber(reader, value));

@@ -96,6 +96,16 @@ TEST_F(FilesTest, RefusesFilesOverTheSizeLimit) {
   EXPECT_TRUE(data.empty());
 }
 
+TEST_F(FilesTest, EachCallerSetsItsOwnSizeLimit) {
+  const fs::path file = root / "ten.txt";
+  std::ofstream(file) << "0123456789";
+  std::vector<uint8_t> data;
+  EXPECT_TRUE(platform::ReadWholeFile(file.string(), data, 10));
+  EXPECT_EQ(data.size(), 10u);
+  EXPECT_FALSE(platform::ReadWholeFile(file.string(), data, 9));
+  EXPECT_TRUE(data.empty());
+}
+
 TEST(ExecutableDirTest, NamesTheFolderOfTheRunningProgram) {
   const std::string dir = platform::ExecutableDir();
   ASSERT_FALSE(dir.empty());

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "platform/files.h"
 #include "tests/system/system_fixture.h"
 
@@ -149,6 +151,19 @@ TEST_F(FolderTest, BaseFolderReplacesTheParentOfTheProgramFolder) {
   }
   elSystem::ReadBaseFolder("missing.txt");
   EXPECT_EQ(elSystem::GetBaseFolder(), "");
+}
+
+TEST_F(FolderTest, BaseFolderFileThatIsNoFileGivesNoBaseFolder) {
+  // A pipe would block a plain open; a folder cannot be read.
+  ASSERT_EQ(mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder.txt");
+  for (const char* name : {"pipe.txt", "folder.txt"}) {
+    WriteFile("base.txt", "/save\n");
+    elSystem::ReadBaseFolder("base.txt");
+    ASSERT_EQ(elSystem::GetBaseFolder(), "/save");
+    elSystem::ReadBaseFolder(name);
+    EXPECT_EQ(elSystem::GetBaseFolder(), "") << name;
+  }
 }
 
 TEST_F(FolderTest, ProgramDirThatWouldNotFit255BytesIsRefused) {

@@ -1,0 +1,184 @@
+#pragma once
+// The frame every pixel-effect copy shares: the source rectangle is checked
+// against its picture, the copy is clipped against ClipRect and the back
+// buffer, both surfaces are locked, and the body walks rows of source and
+// destination pixels. Also the 5-bit channel helpers the effects use.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "el/draw/draw_layer.h"
+
+namespace elDraw {
+
+// The clip rectangle cut to a surface of width x height.
+struct Bounds {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Contains(int64_t x, int64_t y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+inline Bounds ClipBounds(const platform::Surface& surface) {
+  return Bounds{std::max(ClipRect.left, 0), std::max(ClipRect.top, 0),
+                std::min(ClipRect.right, surface.width), std::min(ClipRect.bottom, surface.height)};
+}
+
+// True when (left, top, right, bottom) lies inside the surface (an empty or
+// inverted rectangle counts as inside when its corner does).
+inline bool RectInside(const platform::Surface& s, int left, int top, int right, int bottom) {
+  return left >= 0 && top >= 0 && right <= s.width && bottom <= s.height;
+}
+
+// Locks two surfaces (the source first) for the length of its life.
+class LockedPair {
+ public:
+  LockedPair(platform::Surface& source, platform::Surface& destination)
+      : source_(source), destination_(destination) {
+    int pitch = 0;
+    src = platform::Lock(source_, pitch);
+    srcStride = static_cast<size_t>(pitch / 2);
+    if (!src) return;
+    dst = platform::Lock(destination_, pitch);
+    dstStride = static_cast<size_t>(pitch / 2);
+    if (!dst) {
+      platform::Unlock(source_);
+      src = nullptr;
+    }
+  }
+  ~LockedPair() {
+    if (dst) platform::Unlock(destination_);
+    if (src) platform::Unlock(source_);
+  }
+  LockedPair(const LockedPair&) = delete;
+  LockedPair& operator=(const LockedPair&) = delete;
+  bool Ok() const { return src && dst; }
+
+  uint16_t* src = nullptr;
+  uint16_t* dst = nullptr;
+  size_t srcStride = 0, dstStride = 0;  // pixels per row
+
+ private:
+  platform::Surface& source_;
+  platform::Surface& destination_;
+};
+
+// A clipped copy: width x height pixels from (left, top) of the source to
+// (x, y) of the back buffer; skipX and skipY are how far the clipping moved
+// the start into the source rectangle.
+struct EffectCopy {
+  int x = 0, y = 0, left = 0, top = 0, width = 0, height = 0;
+  int skipX = 0, skipY = 0;
+  int sourceWidth = 0, sourceHeight = 0;  // the whole rectangle, before clipping
+  const uint16_t* src = nullptr;
+  uint16_t* dst = nullptr;
+  size_t srcStride = 0, dstStride = 0;
+
+  const uint16_t* SrcRow(int j) const { return src + static_cast<size_t>(top + j) * srcStride + left; }
+  uint16_t* DstRow(int j) const { return dst + static_cast<size_t>(y + j) * dstStride + x; }
+};
+
+// Clips the copy of (left, top, right, bottom) of `object` to (x, y) and
+// runs body(const EffectCopy&) on the locked surfaces. Returns 1 when done
+// or nothing is visible, 0 when a lock failed.
+template <class Body>
+int RunEffectCopy(int x, int y, int object, int left, int top, int right, int bottom, Body body) {
+  platform::Surface* source = ObjectSurface(object);
+  platform::Surface* back = BackBuffer();
+  if (!source || !back) return 1;
+  if (!RectInside(*source, left, top, right, bottom)) return 1;
+  const Bounds clip = ClipBounds(*back);
+  int64_t dx = x, dy = y, width = int64_t{right} - left, height = int64_t{bottom} - top;
+  const int sourceWidth = static_cast<int>(std::max<int64_t>(width, 0));
+  const int sourceHeight = static_cast<int>(std::max<int64_t>(height, 0));
+  int64_t skipX = 0, skipY = 0;
+  if (dx + width > clip.right) width = clip.right - dx;
+  if (dy + height > clip.bottom) height = clip.bottom - dy;
+  if (dx < clip.left) {
+    skipX = clip.left - dx;
+    width -= skipX;
+    dx = clip.left;
+  }
+  if (dy < clip.top) {
+    skipY = clip.top - dy;
+    height -= skipY;
+    dy = clip.top;
+  }
+  if (width <= 0 || height <= 0) return 1;
+  LockedPair lock(*source, *back);
+  if (!lock.Ok()) return 0;
+  EffectCopy copy;
+  copy.x = static_cast<int>(dx);
+  copy.y = static_cast<int>(dy);
+  copy.left = static_cast<int>(left + skipX);
+  copy.top = static_cast<int>(top + skipY);
+  copy.width = static_cast<int>(width);
+  copy.height = static_cast<int>(height);
+  copy.skipX = static_cast<int>(skipX);
+  copy.skipY = static_cast<int>(skipY);
+  copy.sourceWidth = sourceWidth;
+  copy.sourceHeight = sourceHeight;
+  copy.src = lock.src;
+  copy.dst = lock.dst;
+  copy.srcStride = lock.srcStride;
+  copy.dstStride = lock.dstStride;
+  body(copy);
+  return 1;
+}
+
+// The common case: op(s, d) for every source pixel s that is not 0 and the
+// destination pixel d it lands on.
+template <class PixelOp>
+int ForEachSourcePixel(int x, int y, int object, int left, int top, int right, int bottom,
+                       PixelOp op) {
+  return RunEffectCopy(x, y, object, left, top, right, bottom, [&](const EffectCopy& c) {
+    for (int j = 0; j < c.height; ++j) {
+      const uint16_t* s = c.SrcRow(j);
+      uint16_t* d = c.DstRow(j);
+      for (int i = 0; i < c.width; ++i) {
+        if (s[i] != 0) op(s[i], d[i]);
+      }
+    }
+  });
+}
+
+// 5-bit channels of a pixel, as SplitTable holds them.
+struct Channels5 {
+  int red = 0, green = 0, blue = 0;
+};
+inline Channels5 Split(uint16_t pixel) {
+  const uint8_t* e = SplitTable[pixel];
+  return Channels5{e[0], e[1], e[2]};
+}
+inline uint16_t Join5(int red, int green, int blue) {
+  return static_cast<uint16_t>((red << PixelFormat.redShift5) | (green << PixelFormat.greenShift5) |
+                               (blue << PixelFormat.blueShift5));
+}
+
+// Native channel maxima and shifts in red, green, blue order.
+struct NativeChannel {
+  int shift = 0;
+  int max = 0;
+};
+inline NativeChannel Native(int channel) {
+  const PixelFormatRecord& f = PixelFormat;
+  const uint32_t masks[3] = {f.redMask, f.greenMask, f.blueMask};
+  const int shifts[3] = {f.redShift, f.greenShift, f.blueShift};
+  return NativeChannel{shifts[channel], static_cast<int>(masks[channel] >> shifts[channel])};
+}
+
+// A float channel value truncated and kept within 0..max (not a number: 0).
+inline int SaturateChannel(double value, int max) {
+  if (!(value > 0.0)) return 0;
+  if (value >= max) return max;
+  return static_cast<int>(value);
+}
+
+inline int ClampLevel(int level) { return std::clamp(level, 0, 31); }
+inline float ClampUnit(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }
+
+// Remainder in 0..m - 1 for m > 0.
+inline int64_t Wrap(int64_t v, int64_t m) {
+  const int64_t r = v % m;
+  return r < 0 ? r + m : r;
+}
+
+}  // namespace elDraw

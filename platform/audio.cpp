@@ -1,0 +1,332 @@
+// The audio front: the device state, the buffers and their settings under
+// the device lock, the render entry the device pulls, and the headless pull.
+#include "platform/audio.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+
+#include "platform/audio_device.h"
+#include "platform/audio_mixer.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+constexpr uint32_t kMaxBufferBytes = 256u << 20;
+
+struct AudioState {
+  // The device lock. Recursive, so that a caller holding a buffer locked
+  // may still change settings; the device's thread takes it per block.
+  std::recursive_mutex lock;
+  int headlessSetting = -1;  // -1: follow the window layer
+  bool missingForTesting = false;
+  bool open = false;
+  bool openHeadless = false;  // the backend chosen when the device opened
+  AudioFormat format;
+  std::vector<AudioBuffer*> buffers;
+  AudioMusicRender music = nullptr;
+  void* musicUser = nullptr;
+  // One block of the floating-point stereo mix, kept here so that
+  // rendering never allocates.
+  std::array<float, 2 * kAudioBlockFrames> mix{};
+};
+
+AudioState& State() {
+  static AudioState state;
+  return state;
+}
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+template <typename T>
+T Clamp(T v, T lo, T hi) {
+  return std::min(std::max(v, lo), hi);
+}
+
+// Opens the chosen backend in `format`; the device lock must not be held.
+bool OpenBackend(bool headless, const AudioFormat& format) {
+  if (headless) return !State().missingForTesting;
+  return sdl::OpenAudio(format);
+}
+
+void CloseBackend(bool headless) {
+  if (!headless) sdl::CloseAudio();
+}
+
+}  // namespace
+
+bool operator==(const AudioFormat& a, const AudioFormat& b) {
+  return a.channels == b.channels && a.rate == b.rate && a.bits == b.bits;
+}
+
+bool IsValidAudioFormat(const AudioFormat& format) {
+  return (format.channels == 1 || format.channels == 2) && (format.bits == 8 || format.bits == 16) &&
+         format.rate >= 100 && format.rate <= 200000;
+}
+
+void UseHeadlessAudio(bool headless) { State().headlessSetting = headless ? 1 : 0; }
+
+bool IsHeadlessAudio() {
+  const int setting = State().headlessSetting;
+  return setting < 0 ? IsHeadless() : setting == 1;
+}
+
+bool OpenAudioDevice() {
+  AudioState& s = State();
+  if (IsAudioDeviceOpen()) return true;
+  const bool headless = IsHeadlessAudio();
+  const AudioFormat format;
+  {
+    Guard guard(s.lock);
+    s.format = format;  // before the device's thread can render
+  }
+  if (!OpenBackend(headless, format)) return false;
+  Guard guard(s.lock);
+  s.openHeadless = headless;
+  s.open = true;
+  return true;
+}
+
+void CloseAudioDevice() {
+  AudioState& s = State();
+  bool headless;
+  {
+    Guard guard(s.lock);
+    if (!s.open) return;
+    s.open = false;
+    headless = s.openHeadless;
+  }
+  CloseBackend(headless);
+}
+
+bool IsAudioDeviceOpen() {
+  Guard guard(State().lock);
+  return State().open;
+}
+
+bool SetAudioDeviceFormat(const AudioFormat& format) {
+  AudioState& s = State();
+  if (!IsValidAudioFormat(format)) return false;
+  AudioFormat previous;
+  bool headless;
+  {
+    Guard guard(s.lock);
+    if (!s.open) return false;
+    if (s.format == format) return true;
+    previous = s.format;
+    headless = s.openHeadless;
+  }
+  // The format changes only while the backend is closed, so the device's
+  // thread never renders in a format it was not opened with.
+  CloseBackend(headless);
+  {
+    Guard guard(s.lock);
+    s.format = format;
+  }
+  if (OpenBackend(headless, format)) return true;
+  {
+    Guard guard(s.lock);
+    s.format = previous;
+  }
+  if (!OpenBackend(headless, previous)) {
+    Guard guard(s.lock);
+    s.open = false;  // neither format opens any more: the device is gone
+  }
+  return false;
+}
+
+AudioFormat AudioDeviceFormat() {
+  Guard guard(State().lock);
+  return State().open ? State().format : AudioFormat();
+}
+
+AudioBuffer* CreateAudioBuffer(const AudioFormat& format, uint32_t bytes) {
+  AudioState& s = State();
+  if (!IsValidAudioFormat(format) || bytes > kMaxBufferBytes) return nullptr;
+  const uint32_t frames = bytes / static_cast<uint32_t>(format.BlockAlign());
+  if (frames == 0) return nullptr;
+  auto* buffer = new AudioBuffer;
+  mixer::InitBuffer(*buffer, format, frames);
+  Guard guard(s.lock);
+  if (!s.open) {
+    delete buffer;
+    return nullptr;
+  }
+  s.buffers.push_back(buffer);
+  return buffer;
+}
+
+void DestroyAudioBuffer(AudioBuffer* buffer) {
+  if (buffer == nullptr) return;
+  AudioState& s = State();
+  {
+    Guard guard(s.lock);
+    auto it = std::find(s.buffers.begin(), s.buffers.end(), buffer);
+    if (it == s.buffers.end()) return;
+    s.buffers.erase(it);
+    // Give back the locks the buffer still holds (taken by this thread).
+    for (; buffer->lockCount > 0; --buffer->lockCount) s.lock.unlock();
+  }
+  delete buffer;
+}
+
+AudioFormat AudioBufferFormat(const AudioBuffer* buffer) {
+  if (buffer == nullptr) return AudioFormat();
+  return buffer->format;  // fixed at creation
+}
+
+uint32_t AudioBufferSize(const AudioBuffer* buffer) { return buffer == nullptr ? 0 : buffer->bytes; }
+
+bool LockAudioBuffer(AudioBuffer* buffer, uint32_t offset, uint32_t bytes, AudioLock& lock) {
+  lock = AudioLock();
+  if (buffer == nullptr || bytes == 0 || offset >= buffer->bytes) return false;
+  State().lock.lock();
+  ++buffer->lockCount;
+  bytes = std::min(bytes, buffer->bytes);
+  lock.part1 = buffer->Bytes() + offset;
+  lock.bytes1 = std::min(bytes, buffer->bytes - offset);
+  if (lock.bytes1 < bytes) {
+    lock.part2 = buffer->Bytes();
+    lock.bytes2 = bytes - lock.bytes1;
+  }
+  return true;
+}
+
+void UnlockAudioBuffer(AudioBuffer* buffer, const AudioLock&) {
+  if (buffer == nullptr) return;
+  AudioState& s = State();
+  Guard guard(s.lock);
+  if (buffer->lockCount == 0) return;
+  --buffer->lockCount;
+  s.lock.unlock();  // the lock taken by LockAudioBuffer
+}
+
+void PlayAudioBuffer(AudioBuffer* buffer, bool looping) {
+  if (buffer == nullptr) return;
+  Guard guard(State().lock);
+  buffer->looping = looping;
+  buffer->playing = true;
+}
+
+void StopAudioBuffer(AudioBuffer* buffer) {
+  if (buffer == nullptr) return;
+  Guard guard(State().lock);
+  buffer->playing = false;
+}
+
+bool IsAudioBufferPlaying(const AudioBuffer* buffer) {
+  if (buffer == nullptr) return false;
+  Guard guard(State().lock);
+  return buffer->playing;
+}
+
+uint32_t GetAudioBufferPosition(const AudioBuffer* buffer) {
+  if (buffer == nullptr) return 0;
+  Guard guard(State().lock);
+  return static_cast<uint32_t>(buffer->position >> 32) * static_cast<uint32_t>(buffer->format.BlockAlign());
+}
+
+bool SetAudioBufferPosition(AudioBuffer* buffer, uint32_t bytes) {
+  if (buffer == nullptr || bytes >= buffer->bytes) return false;
+  Guard guard(State().lock);
+  buffer->position = static_cast<uint64_t>(bytes / static_cast<uint32_t>(buffer->format.BlockAlign())) << 32;
+  return true;
+}
+
+void SetAudioBufferVolume(AudioBuffer* buffer, int32_t millibels) {
+  if (buffer == nullptr) return;
+  Guard guard(State().lock);
+  buffer->volume = Clamp(millibels, kAudioVolumeSilent, kAudioVolumeFull);
+  mixer::UpdateGains(*buffer);
+}
+
+int32_t GetAudioBufferVolume(const AudioBuffer* buffer) {
+  if (buffer == nullptr) return kAudioVolumeSilent;
+  Guard guard(State().lock);
+  return buffer->volume;
+}
+
+void SetAudioBufferPan(AudioBuffer* buffer, int32_t pan) {
+  if (buffer == nullptr) return;
+  Guard guard(State().lock);
+  buffer->pan = Clamp(pan, kAudioPanLeft, kAudioPanRight);
+  mixer::UpdateGains(*buffer);
+}
+
+int32_t GetAudioBufferPan(const AudioBuffer* buffer) {
+  if (buffer == nullptr) return 0;
+  Guard guard(State().lock);
+  return buffer->pan;
+}
+
+void SetAudioBufferFrequency(AudioBuffer* buffer, uint32_t hz) {
+  if (buffer == nullptr) return;
+  Guard guard(State().lock);
+  buffer->frequency = Clamp(hz, kAudioFrequencyMin, kAudioFrequencyMax);
+}
+
+uint32_t GetAudioBufferFrequency(const AudioBuffer* buffer) {
+  if (buffer == nullptr) return 0;
+  Guard guard(State().lock);
+  return buffer->frequency;
+}
+
+void SetAudioMusicSource(AudioMusicRender render, void* user) {
+  AudioState& s = State();
+  Guard guard(s.lock);
+  s.music = render;
+  s.musicUser = render == nullptr ? nullptr : user;
+}
+
+void RenderAudio(uint8_t* out, int bytes) {
+  AudioState& s = State();
+  Guard guard(s.lock);
+  const int frameBytes = s.format.BlockAlign();
+  int frames = s.open ? bytes / frameBytes : 0;
+  while (frames > 0) {
+    const int block = std::min(frames, kAudioBlockFrames);
+    std::fill(s.mix.begin(), s.mix.begin() + 2 * block, 0.0f);
+    for (AudioBuffer* buffer : s.buffers) mixer::MixBuffer(*buffer, s.mix.data(), block, s.format.rate);
+    if (s.music != nullptr) s.music(s.mix.data(), block, s.format.rate, s.musicUser);
+    mixer::ConvertMix(s.mix.data(), block, s.format, out);
+    out += block * frameBytes;
+    bytes -= block * frameBytes;
+    frames -= block;
+  }
+  // A partial frame at the end (the device never asks for one) is silence.
+  std::fill(out, out + bytes, static_cast<uint8_t>(s.format.bits == 8 ? 0x80 : 0));
+}
+
+std::vector<uint8_t> PullAudioForTesting(int frames) {
+  AudioState& s = State();
+  AudioFormat format;
+  {
+    Guard guard(s.lock);
+    if (!s.open || !s.openHeadless || frames <= 0) return {};
+    format = s.format;
+  }
+  std::vector<uint8_t> out(static_cast<size_t>(frames) * static_cast<size_t>(format.BlockAlign()));
+  RenderAudio(out.data(), static_cast<int>(out.size()));
+  return out;
+}
+
+void SetAudioDeviceMissingForTesting(bool missing) { State().missingForTesting = missing; }
+
+void ResetAudioForTesting() {
+  CloseAudioDevice();
+  AudioState& s = State();
+  Guard guard(s.lock);
+  for (AudioBuffer* buffer : s.buffers) {
+    for (; buffer->lockCount > 0; --buffer->lockCount) s.lock.unlock();
+    delete buffer;
+  }
+  s.buffers.clear();
+  s.music = nullptr;
+  s.musicUser = nullptr;
+  s.format = AudioFormat();
+  s.headlessSetting = -1;
+  s.missingForTesting = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+// The showcase's pages in the order the arrow keys visit them: one line per
+// page, SHOWCASE_PAGE(name) for a page defined as namePage.
+SHOWCASE_PAGE(TextBoxes)
+SHOWCASE_PAGE(Blends)

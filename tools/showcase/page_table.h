@@ -1,0 +1,7 @@
+#pragma once
+// The showcase's page table.
+#include "showcase.h"
+
+int PageCount();
+// index in 0..PageCount() - 1.
+const ShowcasePage& PageAt(int index);
