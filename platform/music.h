@@ -1,7 +1,8 @@
 #pragma once
 // MIDI music: one software synthesiser with a General MIDI soundfont and one
-// song player. There is no audio output here: the sound mixer pulls the
-// music through RenderMusic once per block, and the
+// song player. There is no audio output here: opening a song makes
+// RenderMusic the sound mixer's music source (platform/audio.h), the mixer
+// pulls the music once per block in the same mix as the sounds, and the
 // player moves on only as music is rendered, so a headless run that renders
 // the same frames hears exactly the same song.
 //
@@ -67,7 +68,7 @@ std::string ChooseMusicSoundfont();
 // How many notes are sounding now (every layer of a note counts).
 int ActiveMusicVoices();
 
-// Closes the song, leaves the mixer and frees the synthesiser; the next
+// Leaves the mixer, closes the song and frees the synthesiser; the next
 // OpenMusicFile starts it again and chooses the soundfont again.
 void ReleaseMusic();
 

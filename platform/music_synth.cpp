@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/music.h"
 
@@ -149,6 +150,10 @@ void SetSynthRate(MusicState& state, int rate) {
   state.rate = rate;
 }
 
+void MixerMusicSource(float* interleavedStereo, int frames, int rate, void*) {
+  RenderMusic(interleavedStereo, frames, rate);
+}
+
 }  // namespace
 
 bool OpenMusicFile(const std::string& path) {
@@ -164,12 +169,17 @@ bool OpenMusicFile(const std::string& path) {
   }
   if (!readable || problem != MidiFileProblem::None) return false;
   if (!StartSynth()) return false;
-  std::lock_guard<std::mutex> hold(state.lock);
-  // Each song starts from the instruments and controllers every General
-  // MIDI song may expect.
-  fluid_synth_system_reset(state.synth);
-  state.song = std::move(bytes);
-  state.songOpen = true;
+  {
+    std::lock_guard<std::mutex> hold(state.lock);
+    // Each song starts from the instruments and controllers every General
+    // MIDI song may expect.
+    fluid_synth_system_reset(state.synth);
+    state.song = std::move(bytes);
+    state.songOpen = true;
+  }
+  // Outside the music lock: the mixer calls RenderMusic with its own lock
+  // held, so the music lock is never held while the mixer's is taken.
+  SetAudioMusicSource(MixerMusicSource, nullptr);
   return true;
 }
 
@@ -260,6 +270,7 @@ int ActiveMusicVoices() {
 }
 
 void ReleaseMusic() {
+  SetAudioMusicSource(nullptr, nullptr);
   CloseMusicFile();
   MusicState& state = State();
   std::lock_guard<std::mutex> hold(state.lock);

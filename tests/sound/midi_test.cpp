@@ -3,10 +3,13 @@
 // not open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "el/sound/midi.h"
 #include "el/system/el_system.h"
+#include "platform/audio.h"
 #include "platform/music.h"
 #include "platform/window.h"
 #include "tests/sound/midi_fixture.h"
@@ -144,6 +147,26 @@ TEST_F(MidiTest, SecondSongReplacesTheFirst) {
   ExpectMidiState(1, 0, 0);
   const int frames = RenderUntilEnd(4 * kRate);
   EXPECT_LE(frames, kRate + 2048);
+}
+
+TEST_F(MidiTest, SongPlaysInTheSoundMixAndEndsAsTheMixMovesOn) {
+  platform::ResetAudioForTesting();
+  platform::UseHeadlessAudio(true);
+  ASSERT_TRUE(platform::OpenAudioDevice());
+  ASSERT_EQ(elSound::PlayMidi("one.mid", 0), elSound::kMidiOk);
+  if (platform::MusicSoundfontPath().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const std::vector<uint8_t> mix = platform::PullAudioForTesting(kRate / 2);
+  ASSERT_EQ(mix.size(), 2u * 2u * (kRate / 2));
+  int loudest = 0;
+  for (size_t i = 0; i + 1 < mix.size(); i += 2) {
+    loudest = std::max(loudest, std::abs(static_cast<int16_t>(mix[i] | (mix[i + 1] << 8))));
+  }
+  EXPECT_GT(loudest, 300);
+  EXPECT_FALSE(elSystem::DeliverMusicEnd());
+  platform::PullAudioForTesting(kRate / 2 + 2048);
+  EXPECT_TRUE(elSystem::DeliverMusicEnd());
+  ExpectMidiState(0, 1, 0);
+  platform::ResetAudioForTesting();
 }
 
 }  // namespace
