@@ -19,6 +19,7 @@ constexpr uint32_t Down = 0x28;
 // Letters and digits are their upper-case ASCII codes ('A' .. 'Z', '0' .. '9').
 constexpr uint32_t F1 = 0x70;
 constexpr uint32_t F10 = 0x79;
+constexpr uint32_t F11 = 0x7A;
 constexpr uint32_t F12 = 0x7B;
 
 }  // namespace platform::vk

@@ -1,6 +1,10 @@
 // Presentation through an SDL renderer and a streaming texture in the
 // current 16-bit layout, and the headless form, which keeps the frame.
 // Every frame presented is also kept as a copy, for screenshots and tests.
+// In a larger window or full screen the picture is scaled as the window's
+// scaling mode says, centred on black: a whole multiple with nearest
+// neighbour, and for the sharp mode a smooth reduction from the next whole
+// multiple above, drawn through an intermediate target texture.
 #include "platform/present.h"
 
 #include <SDL.h>
@@ -8,6 +12,7 @@
 #include <atomic>
 
 #include "platform/pixels.h"
+#include "platform/scaling.h"
 #include "platform/window.h"
 #include "platform/window_sdl.h"
 
@@ -20,6 +25,10 @@ struct PresentState {
   int textureWidth = 0;
   int textureHeight = 0;
   Uint32 textureFormat = 0;
+  SDL_Texture* multiple = nullptr;  // the picture at a whole multiple, for the sharp mode
+  int multipleWidth = 0;
+  int multipleHeight = 0;
+  bool multipleFailed = false;  // no target textures here: whole multiples only
   bool vsync = false;
   bool watching = false;
   bool simulatedLoss = false;
@@ -44,10 +53,64 @@ Uint32 TextureFormat() {
   return GetPixelLayout() == PixelLayout::Rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
 }
 
+void DestroyMultiple() {
+  if (state.multiple != nullptr) SDL_DestroyTexture(state.multiple);
+  state.multiple = nullptr;
+  state.multipleWidth = state.multipleHeight = 0;
+}
+
 void DestroyTexture() {
+  DestroyMultiple();
   if (state.texture != nullptr) SDL_DestroyTexture(state.texture);
   state.texture = nullptr;
   state.textureWidth = state.textureHeight = 0;
+}
+
+// The intermediate picture of the sharp mode, made when its size changes.
+SDL_Texture* Multiple(int width, int height) {
+  if (state.multipleFailed) return nullptr;
+  if (state.multiple != nullptr && state.multipleWidth == width && state.multipleHeight == height) {
+    return state.multiple;
+  }
+  DestroyMultiple();
+  if (SDL_RenderTargetSupported(state.renderer)) {
+    state.multiple =
+        SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  }
+  if (state.multiple == nullptr) {
+    state.multipleFailed = true;
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(state.multiple, SDL_ScaleModeLinear);
+  state.multipleWidth = width;
+  state.multipleHeight = height;
+  return state.multiple;
+}
+
+// Draws the frame's texture into the output as the plan says. A whole
+// multiple goes straight with nearest neighbour; any other size goes
+// through the intermediate picture, or, where that cannot be made, as the
+// largest whole multiple that fits.
+void DrawScaled(int width, int height) {
+  int outputW = 0, outputH = 0;
+  if (SDL_GetRendererOutputSize(state.renderer, &outputW, &outputH) != 0) outputW = outputH = 0;
+  ScalePlan plan = PlanScaling(width, height, outputW, outputH, sdl::PictureScaling());
+  SDL_Texture* source = state.texture;
+  const bool whole = plan.picture.w == width * plan.wholeMultiple && plan.picture.h == height * plan.wholeMultiple;
+  if (!whole) {
+    SDL_Texture* multiple = Multiple(width * plan.wholeMultiple, height * plan.wholeMultiple);
+    if (multiple != nullptr && SDL_SetRenderTarget(state.renderer, multiple) == 0) {
+      SDL_RenderCopy(state.renderer, state.texture, nullptr, nullptr);
+      SDL_SetRenderTarget(state.renderer, nullptr);
+      source = multiple;
+    } else {
+      plan = PlanScaling(width, height, outputW, outputH, ScalingMode::Integer);
+    }
+  }
+  SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(state.renderer);
+  const SDL_Rect dest{plan.picture.x, plan.picture.y, plan.picture.w, plan.picture.h};
+  SDL_RenderCopy(state.renderer, source, nullptr, &dest);
 }
 
 bool MakeTexture(int width, int height) {
@@ -55,6 +118,7 @@ bool MakeTexture(int width, int height) {
   const Uint32 format = TextureFormat();
   state.texture = SDL_CreateTexture(state.renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (state.texture == nullptr) return false;
+  SDL_SetTextureScaleMode(state.texture, SDL_ScaleModeNearest);
   state.textureWidth = width;
   state.textureHeight = height;
   state.textureFormat = format;
@@ -69,6 +133,7 @@ bool MakeRenderer() {
   state.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (state.renderer == nullptr) state.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   state.vsync = false;
+  state.multipleFailed = false;
   return state.renderer != nullptr;
 }
 
@@ -163,8 +228,7 @@ PresentResult Present(const Surface& backBuffer, bool waitForVerticalBlank) {
     DestroyTexture();
     return PresentResult::Lost;
   }
-  SDL_RenderClear(state.renderer);
-  SDL_RenderCopy(state.renderer, state.texture, nullptr, nullptr);
+  DrawScaled(backBuffer.width, backBuffer.height);
   SDL_RenderPresent(state.renderer);
   KeepFrame(backBuffer);
   return PresentResult::Ok;

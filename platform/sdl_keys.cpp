@@ -34,7 +34,7 @@ constexpr KeyPair kKeyPairs[] = {
     {SDLK_F1, 0x70},             {SDLK_F2, 0x71},            {SDLK_F3, 0x72},
     {SDLK_F4, 0x73},             {SDLK_F5, 0x74},            {SDLK_F6, 0x75},
     {SDLK_F7, 0x76},             {SDLK_F8, 0x77},            {SDLK_F9, 0x78},
-    {SDLK_F10, vk::F10},         {SDLK_F11, 0x7A},           {SDLK_F12, vk::F12},
+    {SDLK_F10, vk::F10},         {SDLK_F11, vk::F11},        {SDLK_F12, vk::F12},
     {SDLK_NUMLOCKCLEAR, 0x90},   {SDLK_SCROLLLOCK, 0x91},    {SDLK_SEMICOLON, 0xBA},
     {SDLK_EQUALS, 0xBB},         {SDLK_COMMA, 0xBC},         {SDLK_MINUS, 0xBD},
     {SDLK_PERIOD, 0xBE},         {SDLK_SLASH, 0xBF},         {SDLK_BACKQUOTE, 0xC0},

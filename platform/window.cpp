@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/display_settings.h"
+#include "platform/window_keys.h"
 #include "platform/window_sdl.h"
 
 namespace platform {
@@ -105,8 +107,10 @@ bool CreateMainWindow(const WindowSettings& settings) {
   }
   if (layer.sdlWindowOpen) return true;
   if (!HasDisplay()) return false;
+  const DisplaySettings display = ReadDisplaySettings();
+  if (display.fullscreen) layer.fullscreen = true;
   std::string error;
-  if (!sdl::OpenWindow(settings, layer.fullscreen, error)) {
+  if (!sdl::OpenWindow(settings, display, layer.fullscreen, error)) {
     layer.displayError = "cannot create the window: " + error;
     return false;
   }
@@ -154,7 +158,13 @@ bool SetWindowFullscreen(bool fullscreen) {
 
 bool PollEvent(WindowEvent& event) {
   bool got = TakeQueued(event);
-  if (!got && !IsHeadless() && layer.sdlWindowOpen) got = sdl::TakeEvent(event);
+  // The window's own keys are answered here and not handed on; posted
+  // events always go to the library as they are.
+  while (!got && !IsHeadless() && layer.sdlWindowOpen && sdl::TakeEvent(event)) {
+    const WindowKeyAction action = WindowKeyActionFor(event);
+    if (action == WindowKeyAction::ToggleFullscreen) SetWindowFullscreen(!layer.fullscreen);
+    got = action == WindowKeyAction::None;
+  }
   if (!got) return false;
   if (event.message == WindowMessage::Raise) RaiseMainWindow();
   if (IsHeadless() && event.message == WindowMessage::Move) {

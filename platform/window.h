@@ -14,7 +14,7 @@ enum class WindowMessage {
   KeyUp,          // vk
   SysKeyDown,     // vk (Alt, F10 and keys pressed with Alt)
   SysKeyUp,       // vk
-  MouseMove,      // x, y in client coordinates
+  MouseMove,      // x, y in back-buffer coordinates (outside it over the borders)
   LButtonDown,
   LButtonUp,
   LButtonDblClk,
@@ -39,6 +39,7 @@ struct WindowEvent {
   int x = 0;
   int y = 0;
   int active = 0;
+  bool repeat = false;  // a key-down repeated by the keyboard while held
   uint32_t code = 0;
 };
 
@@ -59,9 +60,14 @@ bool HasDisplay();
 // Why the display could not be opened, for a one-line report.
 std::string DisplayError();
 
-// Opens the centred, non-resizable window with the given client size and
-// posts a Move with its client origin (focus arrives as ActivateApp when the
-// window system gives it). Headless, it only marks the window open and posts
+// Opens the centred, non-resizable window and posts a Move with its client
+// origin. The client area holds the picture of the given client size, scaled
+// by the settings file's `window-scale` and the display's density, and the
+// window starts in full screen when that is the state or the settings file
+// says so (SDL backend only). Positions the window reports (mouse, cursor,
+// confinement) are in the picture's own coordinates, counted from the
+// client origin, whatever the scale. Focus arrives as ActivateApp when the
+// window system gives it. Headless, it only marks the window open and posts
 // nothing.
 bool CreateMainWindow(const WindowSettings& settings);
 void DestroyMainWindow();
@@ -81,7 +87,8 @@ bool SetWindowFullscreen(bool fullscreen);
 // Takes one event without waiting; false when the queue is empty. Events
 // posted with PostEvent come first, then the window system's. Taking a Raise
 // also brings the window to the front (RaiseMainWindow); the event is still
-// handed on.
+// handed on. The window system's Alt+Enter and F11 switch full screen and
+// F12 saves a screenshot (window_keys.h); those are not handed on.
 bool PollEvent(WindowEvent& event);
 // Blocks until an event arrives, or at most about 100 ms so that the caller
 // can still answer other instances. Headless (nothing can arrive) it returns

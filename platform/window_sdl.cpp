@@ -19,6 +19,8 @@ struct SdlWindowState {
   SDL_Window* window = nullptr;
   bool focused = false;
   bool suppressScreenSaver = true;
+  int pictureW = 800, pictureH = 600;
+  ScalingMode scaling = ScalingMode::Sharp;
 };
 
 SdlWindowState sdlState;
@@ -42,6 +44,28 @@ void SetIconFromResource(SDL_Window* window) {
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
+}
+
+// A point in window coordinates, as the picture's pixel under it.
+void WindowToPicture(int& x, int& y) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(sdlState.window, &w, &h);
+  OutputToSource(PlanPicture(w, h), sdlState.pictureW, sdlState.pictureH, x, y, x, y);
+}
+
+// The window's size factor: the asked scale times the display's density
+// factor, reduced until the window fits the display's usable area. On
+// systems that scale windows themselves (the drawable has more pixels than
+// the window has points) the density is already applied.
+int WindowFactor(int displayIndex, int scale) {
+  float dpi = 0.0f;
+  int factor = scale;
+  if (SDL_GetDisplayDPI(displayIndex, nullptr, &dpi, nullptr) == 0) factor *= DensityFactor(dpi);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(displayIndex, &usable) == 0) {
+    while (factor > 1 && (sdlState.pictureW * factor > usable.w || sdlState.pictureH * factor > usable.h)) --factor;
+  }
+  return factor;
 }
 
 bool IsOurWindow(Uint32 windowId) {
@@ -84,6 +108,7 @@ bool TranslateKeyEvent(const SDL_KeyboardEvent& e, WindowEvent& out) {
     out.message = system ? WindowMessage::SysKeyUp : WindowMessage::KeyUp;
   }
   out.vk = vk;
+  out.repeat = e.repeat != 0;
   return true;
 }
 
@@ -102,6 +127,7 @@ bool TranslateButtonEvent(const SDL_MouseButtonEvent& e, WindowEvent& out) {
   }
   out.x = e.x;
   out.y = e.y;
+  WindowToPicture(out.x, out.y);
   return true;
 }
 
@@ -121,6 +147,7 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
       out.message = WindowMessage::MouseMove;
       out.x = e.motion.x;
       out.y = e.motion.y;
+      WindowToPicture(out.x, out.y);
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -160,17 +187,31 @@ void StopVideo() {
   sdlState.videoStarted = false;
 }
 
-bool OpenWindow(const WindowSettings& settings, bool fullscreen, std::string& error) {
+bool OpenWindow(const WindowSettings& settings, const DisplaySettings& display, bool fullscreen,
+                std::string& error) {
   if (sdlState.window != nullptr) return true;
   if (!StartVideo(error)) return false;
+  sdlState.pictureW = settings.clientWidth > 0 ? settings.clientWidth : 1;
+  sdlState.pictureH = settings.clientHeight > 0 ? settings.clientHeight : 1;
+  sdlState.scaling = display.scaling;
   Uint32 flags = settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  const int factor = WindowFactor(0, display.windowScale);
   sdlState.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     settings.clientWidth, settings.clientHeight, flags);
+                                     sdlState.pictureW * factor, sdlState.pictureH * factor, flags);
   if (sdlState.window == nullptr) {
     error = SDL_GetError();
     return false;
+  }
+  int pixelsW = 0, pixelsH = 0;
+  SDL_GetWindowSizeInPixels(sdlState.window, &pixelsW, &pixelsH);
+  if (factor > display.windowScale && pixelsW > sdlState.pictureW * factor) {
+    // The system scales this window for the display's density itself.
+    SDL_SetWindowSize(sdlState.window, sdlState.pictureW * display.windowScale,
+                      sdlState.pictureH * display.windowScale);
+    SDL_SetWindowPosition(sdlState.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SetIconFromResource(sdlState.window);
   // Nothing reads composed text, so no input method is started.
@@ -192,6 +233,14 @@ void CloseWindow() {
 }
 
 SDL_Window* Window() { return sdlState.window; }
+
+int PictureWidth() { return sdlState.pictureW; }
+int PictureHeight() { return sdlState.pictureH; }
+ScalingMode PictureScaling() { return sdlState.scaling; }
+
+ScalePlan PlanPicture(int outputW, int outputH) {
+  return PlanScaling(sdlState.pictureW, sdlState.pictureH, outputW, outputH, sdlState.scaling);
+}
 
 bool TakeEvent(WindowEvent& event) {
   SDL_Event e;
@@ -215,6 +264,16 @@ void GetDesktopCursor(int& x, int& y) {
   x = 0;
   y = 0;
   SDL_GetGlobalMouseState(&x, &y);
+  if (sdlState.window == nullptr) return;
+  // Reported as the picture's pixel under the cursor, counted from the
+  // client origin, so a scaled picture answers as an unscaled one would.
+  int originX = 0, originY = 0;
+  SDL_GetWindowPosition(sdlState.window, &originX, &originY);
+  x -= originX;
+  y -= originY;
+  WindowToPicture(x, y);
+  x += originX;
+  y += originY;
 }
 
 void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
@@ -228,12 +287,18 @@ void Confine(bool confine, int left, int top, int right, int bottom) {
     SDL_SetWindowGrab(sdlState.window, SDL_FALSE);
     return;
   }
-  // The rectangle comes in desktop coordinates; SDL wants it relative to the
-  // client area. Where a mouse rectangle is not supported, the whole window
-  // confines the cursor instead.
-  int originX = 0, originY = 0;
+  // The rectangle comes in the picture's pixels counted from the client
+  // origin; SDL wants window coordinates relative to the client area. Where
+  // a mouse rectangle is not supported, the whole window confines the
+  // cursor instead.
+  int originX = 0, originY = 0, w = 0, h = 0;
   SDL_GetWindowPosition(sdlState.window, &originX, &originY);
-  const SDL_Rect rect{left - originX, top - originY, right - left, bottom - top};
+  SDL_GetWindowSize(sdlState.window, &w, &h);
+  const ScalePlan plan = PlanPicture(w, h);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  SourceToOutput(plan, sdlState.pictureW, sdlState.pictureH, left - originX, top - originY, x0, y0);
+  SourceToOutput(plan, sdlState.pictureW, sdlState.pictureH, right - originX, bottom - originY, x1, y1);
+  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   if (rect.w <= 0 || rect.h <= 0 || SDL_SetWindowMouseRect(sdlState.window, &rect) != 0) {
     SDL_SetWindowGrab(sdlState.window, SDL_TRUE);
   }

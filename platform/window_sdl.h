@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/display_settings.h"
+#include "platform/scaling.h"
 #include "platform/window.h"
 
 struct SDL_Window;
@@ -15,11 +17,21 @@ namespace platform::sdl {
 bool StartVideo(std::string& error);
 void StopVideo();
 
-// Opens the window, covering its display at the desktop's size when
+// Opens the window for a picture of the settings' client size, made larger by
+// the display settings' scale and the display's density (never larger than
+// the display), covering its display at the desktop's size when
 // `fullscreen`.
-bool OpenWindow(const WindowSettings& settings, bool fullscreen, std::string& error);
+bool OpenWindow(const WindowSettings& settings, const DisplaySettings& display, bool fullscreen,
+                std::string& error);
 void CloseWindow();
 SDL_Window* Window();  // nullptr when no window is open
+
+// The picture's size (the client size asked for), how it is scaled, and
+// where it lies in an output of the given size.
+int PictureWidth();
+int PictureHeight();
+ScalingMode PictureScaling();
+ScalePlan PlanPicture(int outputW, int outputH);
 
 // Takes SDL events until one becomes a window event; false when SDL's queue
 // is empty.
