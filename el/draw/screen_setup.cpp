@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "el/draw/draw_layer.h"
+#include "el/sound/el_sound.h"
 #include "el/sound/midi.h"
 #include "el/system/el_system.h"
 #include "el/text/el_text.h"
@@ -100,7 +101,12 @@ int Screen(int width, int height, int memoryType) {
     elSystem::SetDisplayDepths(elSystem::GetScreenDepth(), firstFallback, secondFallback);
   }
 
+  // Without a sound device the sound layer stays silent and the program
+  // runs on.
+  elSound::Initialize();
+  elSound::ResetObjects();
   elSound::ResetMidi();
+
   elSystem::ResetWaits();
   elSystem::EndTextInput();
   elSystem::SetSystemKeyMode(0);

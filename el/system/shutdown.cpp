@@ -1,5 +1,6 @@
 // The orderly shutdown, run once whichever way the program ends.
 #include "el/draw/el_draw.h"
+#include "el/sound/el_sound.h"
 #include "el/sound/midi.h"
 #include "el/system/el_system.h"
 #include "el/text/el_text.h"
@@ -19,6 +20,7 @@ int Shutdown() {
   // synthesiser freed before the sound device goes.
   elSound::CloseMidi();
   platform::ReleaseMusic();
+  elSound::Release();
   elDraw::ReleaseAll();
   if (elWindowState.haveMutex) {
     platform::ReleaseInstance();
