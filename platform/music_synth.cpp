@@ -266,7 +266,9 @@ std::string MusicSoundfontPath() {
 int ActiveMusicVoices() {
   MusicState& state = State();
   std::lock_guard<std::mutex> hold(state.lock);
-  return state.synth ? fluid_synth_get_active_voice_count(state.synth) : 0;
+  // A stopped synthesiser renders nothing, so nothing sounds whatever notes
+  // its last rendered frame still counted.
+  return state.synth && state.sounding ? fluid_synth_get_active_voice_count(state.synth) : 0;
 }
 
 void ReleaseMusic() {

@@ -65,14 +65,12 @@ std::vector<uint8_t> ComposeTestSong() {
     const uint32_t start = bar * kBar;
     const bool finale = bar >= kTestSongBars - 2;
 
-    // Piano: eighth-note arpeggios over two octaves, each note held for a
-    // bar with the pedal down, so the arpeggio piles up into a wash.
-    piano.Control(start, kPiano, 64, 127);
+    // Piano: eighth-note arpeggios over two octaves, each note held for
+    // half a bar, so the arpeggio piles up into a wash.
     for (int step = 0; step < 8; ++step) {
       const int key = chord.tones[step % 4] + (step >= 4 ? 12 : 0);
-      piano.Note(start + step * kEighth, kPiano, key, 70 + 4 * (step % 3), kBar);
+      piano.Note(start + step * kEighth, kPiano, key, 70 + 4 * (step % 3), kBar / 2);
     }
-    piano.Control(start + kBar - 10, kPiano, 64, 0);
 
     // Bass: the root on every eighth, the octave on the off-beats.
     for (int step = 0; step < 8; ++step) {

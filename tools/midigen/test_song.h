@@ -1,7 +1,7 @@
 #pragma once
 // The library's General MIDI test song: eight bars at 120 beats a minute
-// (16 seconds) for piano, bass, strings, choir, lead, brass and drums, with
-// about a hundred notes sounding at its fullest.
+// (16 seconds, and the last notes' release) for piano, bass, strings, choir,
+// lead, brass and drums, with about a hundred notes sounding at its fullest.
 #include <cstdint>
 #include <vector>
 
