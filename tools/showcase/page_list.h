@@ -2,5 +2,6 @@
 // page, SHOWCASE_PAGE(name) for a page defined as namePage.
 SHOWCASE_PAGE(TextBoxes)
 SHOWCASE_PAGE(Blends)
+SHOWCASE_PAGE(Joystick)
 SHOWCASE_PAGE(MusicLoop)
 SHOWCASE_PAGE(MusicOnce)
