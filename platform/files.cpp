@@ -140,4 +140,23 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t 
   return true;
 }
 
+std::FILE* OpenRegularFile(const std::string& path, uint64_t& size) {
+  size = 0;
+  if (path.find('\0') != std::string::npos) return nullptr;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return nullptr;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    close(fd);
+    return nullptr;
+  }
+  size = static_cast<uint64_t>(st.st_size);
+  return file;
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 // File names as the game writes them ("BMP\en.BMP", "bmp\Ya.bmp"): a
 // backslash separates folders and letter case is ignored in each component.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,10 @@ constexpr uint64_t kDefaultMaxFileBytes = 256ull * 1024 * 1024;
 // caller passes the size that fits its format.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
                    uint64_t maxBytes = kDefaultMaxFileBytes);
+
+// Opens a regular file for binary reading and gives its size; nullptr for a
+// file that does not open or is not a regular file (a pipe or device named
+// by mistake is never waited on). The caller closes it with std::fclose.
+std::FILE* OpenRegularFile(const std::string& path, uint64_t& size);
 
 }  // namespace platform

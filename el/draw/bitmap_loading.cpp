@@ -1,6 +1,8 @@
 // Finding a picture by name: a resource named by the full path, the file at
 // that path in the program folder, and last an embedded resource of the
 // bare name.
+#include <utility>
+
 #include "el/draw/draw_layer.h"
 #include "el/system/el_system.h"
 #include "platform/bitmap.h"
@@ -18,7 +20,7 @@ bool DecodeResource(const std::string& name, platform::Image& image) {
 
 }  // namespace
 
-platform::Surface* LoadPicture(const std::string& name) {
+platform::Surface* LoadPicture(const std::string& name, platform::Image* fullColour) {
   platform::Image image;
   bool decoded = false;
   // An empty program folder means its path did not fit: the file counts as
@@ -29,7 +31,10 @@ platform::Surface* LoadPicture(const std::string& name) {
     decoded = DecodeResource(path, image) || platform::LoadBmpFile(platform::ResolvePath(path), image);
   }
   if (!decoded) decoded = DecodeResource(name, image);
-  return decoded ? platform::SurfaceFromImage(image) : nullptr;
+  if (!decoded) return nullptr;
+  platform::Surface* surface = platform::SurfaceFromImage(image);
+  if (surface && fullColour) *fullColour = std::move(image);
+  return surface;
 }
 
 }  // namespace elDraw

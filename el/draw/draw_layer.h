@@ -5,6 +5,7 @@
 #include <string>
 
 #include "el/draw/el_draw.h"
+#include "platform/bitmap.h"
 #include "platform/surface.h"
 
 namespace elDraw {
@@ -51,7 +52,13 @@ void ApplyKeySetting(elDrawObject& entry);
 // A new surface holding the named picture: a resource or file at the
 // program folder + name, else an embedded resource of the bare name.
 // nullptr when none decodes (or the program folder is too long to use).
-platform::Surface* LoadPicture(const std::string& name);
+// With `fullColour`, the decoded picture at 8 bits per channel is kept there.
+platform::Surface* LoadPicture(const std::string& name, platform::Image* fullColour = nullptr);
+// elDraw::LoadObject that also hands back the picture at 8 bits per channel,
+// as a full-colour surface would hold it (the pack builder reads those).
+int LoadObjectFullColour(const std::string& name, int placement, platform::Image& fullColour);
+// Upper-cases the ASCII letters a to z; other bytes stay as they are.
+std::string UpperCaseAscii(std::string text);
 
 // Pixel format and effect tables from the back buffer's layout.
 bool ReadPixelFormat();

@@ -96,6 +96,20 @@ void SetClip(int left, int top, int right, int bottom);
 // Surface loss.
 void RestoreAll();
 
+// Picture packs: many pictures in one file, already reduced to 15-bit
+// colour. The pack name is relative to the program folder; picture names
+// are compared upper-cased.
+void SetPackFile(const std::string& name);
+int LoadPack(const std::string& name, int placement);
+// Replaces the picture of an entry from the pack, keeping its object number;
+// returns the object number, 0 after a reported error.
+int SwapPack(const std::string& name, int object, int placement);
+// Appends every BMP file of the folder (relative to the program folder, ""
+// for the program folder itself), in name order, to the pack; with `fresh`
+// the pack is deleted first. Needs a full-colour desktop depth (above 16).
+// 1 when every picture was appended, 0 otherwise.
+int Convert(const std::string& packName, const std::string& folder, int fresh);
+
 // Presentation, wipes and the scroll screen.
 void Present();
 void SetVSync(int flag);

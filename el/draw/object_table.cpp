@@ -66,21 +66,34 @@ platform::Surface* ObjectSurface(int object) {
 
 void ResetEntry(elDrawObject& entry) { entry = elDrawObject{}; }
 
-int LoadObject(const std::string& name, int placement) {
+namespace {
+
+int LoadObjectInto(const std::string& name, platform::Image* fullColour) {
   constexpr const char* kName = "elDraw::LoadObject";
-  (void)placement;  // every surface lives in ordinary memory; entries record 2
   if (!IsReady()) return 0;
   if (name.size() > kMaxNameLength) return elSystem::ReportError(kName, kNameTooLong);
   const int object = ClaimEntry(name);
   if (object < 0) return elSystem::ReportError(kName, kTooManyObjects);
   elDrawObject& entry = ObjectTable[object];
-  platform::Surface* surface = LoadPicture(name);
+  platform::Surface* surface = LoadPicture(name, fullColour);
   if (!surface) {
     FreeEntry(entry);
     return elSystem::ReportError(kName, kBitmapUnreadable);
   }
   PlacePicture(entry, surface);
   return object;
+}
+
+}  // namespace
+
+int LoadObject(const std::string& name, int placement) {
+  (void)placement;  // every surface lives in ordinary memory; entries record 2
+  return LoadObjectInto(name, nullptr);
+}
+
+int LoadObjectFullColour(const std::string& name, int placement, platform::Image& fullColour) {
+  (void)placement;
+  return LoadObjectInto(name, &fullColour);
 }
 
 int CreateObject(int width, int height, int placement) {

@@ -1,6 +1,6 @@
 // Recovery after surfaces lost their memory: every lost surface gets its
-// memory back, and pictures loaded from files are loaded again under their
-// old object numbers and keys.
+// memory back, and pictures loaded from files or packs are loaded again
+// under their old object numbers and keys.
 #include <string>
 
 #include "el/draw/draw_layer.h"
@@ -30,7 +30,11 @@ void RestoreAll() {
     if (entry.name[0] == '*') continue;  // made by CreateObject: its owner redraws it
     SetColorKey(static_cast<uint32_t>(entry.colorKey));
     const std::string name = entry.name;
-    SwapObject(name, i, entry.placement);
+    if (entry.fromPack == 1) {
+      SwapPack(name, i, entry.placement);
+    } else {
+      SwapObject(name, i, entry.placement);
+    }
   }
   DrawLayer.restoring = false;
 }

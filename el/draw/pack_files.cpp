@@ -1,0 +1,231 @@
+// Loading pictures from a pack: a plain run of entries (width, height, a
+// zero-terminated upper-case name, then width x height 15-bit pixels), read
+// without trusting any size in the file.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "el/draw/draw_layer.h"
+#include "el/system/el_system.h"
+#include "platform/files.h"
+
+namespace elDraw {
+
+namespace {
+
+constexpr size_t kMaxNameLength = 30;
+constexpr size_t kMaxPackPath = 255;      // bytes, without the terminating 0
+constexpr size_t kMaxStoredName = 128;    // 127 bytes of text and the 0
+constexpr int kCopyTries = 10;
+constexpr const char* kNameTooLong = "ファイル名またはリソース名が長すぎます";
+constexpr const char* kNoPack = "パックファイル名が指定されていません";
+constexpr const char* kNotFound = "BMPファイルを読み込めません";
+constexpr const char* kCopyFailed = "サーフェース間で展開できません";
+
+// The program folder + pack name; "" until SetPackFile, and "" when that
+// path is too long, so the pack then counts as one that does not open.
+std::string packPath;
+
+struct PackEntry {
+  uint16_t width = 0;
+  uint16_t height = 0;
+};
+
+uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// Reads one stored name, up to and including its 0 byte. False when the
+// file ends first or no 0 comes within the longest name a pack may hold.
+bool ReadStoredName(std::FILE* file, std::string& name) {
+  name.clear();
+  for (size_t i = 0; i < kMaxStoredName; ++i) {
+    const int c = std::getc(file);
+    if (c == EOF) return false;
+    if (c == 0) return true;
+    name.push_back(static_cast<char>(c));
+  }
+  return false;
+}
+
+// Walks the pack from its start to the entry of this (upper-case) name and
+// leaves the file at its first pixel. False when no entry before the first
+// damaged one has the name, or when that entry's pixels run past the file.
+bool FindEntry(std::FILE* file, uint64_t fileSize, const std::string& wanted, PackEntry& found) {
+  std::string name;
+  for (;;) {
+    uint8_t header[4];
+    if (std::fread(header, 1, sizeof header, file) != sizeof header) return false;
+    const PackEntry entry{ReadU16(header), ReadU16(header + 2)};
+    if (!ReadStoredName(file, name)) return false;
+    const long position = std::ftell(file);
+    if (position < 0 || static_cast<uint64_t>(position) > fileSize) return false;
+    const uint64_t pixelBytes = uint64_t{entry.width} * entry.height * 2;
+    if (pixelBytes > fileSize - static_cast<uint64_t>(position)) return false;
+    if (name == wanted) {
+      found = entry;
+      return true;
+    }
+    if (std::fseek(file, static_cast<long>(position + pixelBytes), SEEK_SET) != 0) return false;
+  }
+}
+
+// A 15-bit pack pixel in the back buffer's layout; on 5-6-5 the lowest green
+// bit stays 0.
+uint16_t PackPixelToScreen(uint16_t stored) {
+  const uint32_t red = (stored >> 10) & 0x1F;
+  const uint32_t green = (stored >> 5) & 0x1F;
+  const uint32_t blue = stored & 0x1F;
+  return static_cast<uint16_t>((red << PixelFormat.redShift5) | (green << PixelFormat.greenShift5) |
+                               (blue << PixelFormat.blueShift5));
+}
+
+enum class ReadResult { Ok, NotLocked, Short };
+
+// Reads the entry's pixels from the file into the surface, row by row. The
+// file may have shrunk since its size was taken: a short read is reported.
+ReadResult ReadPixels(std::FILE* file, const PackEntry& entry, platform::Surface& surface) {
+  int pitch = 0;
+  uint16_t* pixels = platform::Lock(surface, pitch);
+  if (!pixels) return ReadResult::NotLocked;
+  std::vector<uint8_t> row(static_cast<size_t>(entry.width) * 2);
+  ReadResult result = ReadResult::Ok;
+  for (int y = 0; y < entry.height; ++y) {
+    if (std::fread(row.data(), 1, row.size(), file) != row.size()) {
+      result = ReadResult::Short;
+      break;
+    }
+    uint16_t* out = pixels + static_cast<size_t>(y) * (pitch / 2);
+    for (int x = 0; x < entry.width; ++x) out[x] = PackPixelToScreen(ReadU16(row.data() + 2 * x));
+  }
+  platform::Unlock(surface);
+  return result;
+}
+
+// Copies the filled temporary surface onto the result, restoring lost
+// surfaces between tries.
+bool CopyFromTemporary(int resultObject, int temporaryObject, const PackEntry& entry) {
+  for (int tries = 0; tries < kCopyTries; ++tries) {
+    platform::Surface* result = ObjectTable[resultObject].surface;
+    platform::Surface* temporary = ObjectTable[temporaryObject].surface;
+    if (!result || !temporary) return false;
+    const platform::BlitResult copied =
+        platform::Blit(*result, 0, 0, *temporary, platform::Rect{0, 0, entry.width, entry.height}, false);
+    if (copied == platform::BlitResult::Ok) return true;
+    if (copied == platform::BlitResult::Lost) RestoreAll();
+  }
+  return false;
+}
+
+// Frees an entry whose surface may be missing.
+void FreeEntry(int object) {
+  ReleaseObject(object);
+  ObjectTable[object].name[0] = '\0';
+}
+
+void FinishEntry(int object, const std::string& upperName, const PackEntry& found) {
+  elDrawObject& entry = ObjectTable[object];
+  ApplyKeySetting(entry);
+  std::memcpy(entry.name, upperName.data(), upperName.size());
+  entry.name[upperName.size()] = '\0';
+  entry.fromPack = 1;
+  entry.placement = 2;
+  entry.width = found.width;
+  entry.height = found.height;
+}
+
+class PackFile {
+ public:
+  explicit PackFile(std::FILE* file) : file_(file) {}
+  ~PackFile() {
+    if (file_) std::fclose(file_);
+  }
+  PackFile(const PackFile&) = delete;
+  PackFile& operator=(const PackFile&) = delete;
+  std::FILE* get() const { return file_; }
+
+ private:
+  std::FILE* file_;
+};
+
+// The steps both loads share once the target entry holds a surface of the
+// entry's size: fill a temporary picture from the file, copy it over, key
+// and name the target. On failure both the target and the temporary entry
+// are freed; the result says whether the target was filled.
+bool FillFromPack(const char* operation, std::FILE* file, const PackEntry& found, int target,
+                  const std::string& upperName) {
+  const int temporary = CreateObject(found.width, found.height, 2);
+  if (temporary == 0) {
+    FreeEntry(target);
+    return false;
+  }
+  const ReadResult read = ReadPixels(file, found, *ObjectTable[temporary].surface);
+  const bool copied = read == ReadResult::Ok && CopyFromTemporary(target, temporary, found);
+  ReleaseObject(temporary);
+  if (!copied) {
+    FreeEntry(target);
+    // A surface that cannot be locked ends the load without a message.
+    if (read == ReadResult::Short) elSystem::ReportError(operation, kNotFound);
+    if (read == ReadResult::Ok) elSystem::ReportError(operation, kCopyFailed);
+    return false;
+  }
+  FinishEntry(target, upperName, found);
+  return true;
+}
+
+}  // namespace
+
+std::string UpperCaseAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+void SetPackFile(const std::string& name) {
+  const std::string dir = elSystem::GetProgramDir(0);
+  const std::string path = dir + name;
+  packPath = dir.empty() || path.size() > kMaxPackPath ? std::string() : path;
+}
+
+int LoadPack(const std::string& name, int placement) {
+  constexpr const char* kName = "elDraw::LoadPack";
+  (void)placement;  // every surface lives in ordinary memory; entries record 2
+  if (!IsReady()) return 0;
+  if (name.size() > kMaxNameLength) return elSystem::ReportError(kName, kNameTooLong);
+  uint64_t size = 0;
+  PackFile pack(packPath.empty() ? nullptr : platform::OpenRegularFile(platform::ResolvePath(packPath), size));
+  if (!pack.get()) return elSystem::ReportError(kName, kNoPack);
+  const std::string upperName = UpperCaseAscii(name);
+  PackEntry found;
+  if (!FindEntry(pack.get(), size, upperName, found)) return elSystem::ReportError(kName, kNotFound);
+  const int object = CreateObject(found.width, found.height, 2);
+  if (object == 0) return 0;
+  return FillFromPack(kName, pack.get(), found, object, upperName) ? object : 0;
+}
+
+int SwapPack(const std::string& name, int object, int placement) {
+  constexpr const char* kName = "elDraw::SwapPack";
+  (void)placement;
+  if (!IsReady() || object < 0 || object >= kObjectCount) return 0;
+  if (name.size() > kMaxNameLength) return elSystem::ReportError(kName, kNameTooLong);
+  uint64_t size = 0;
+  PackFile pack(packPath.empty() ? nullptr : platform::OpenRegularFile(platform::ResolvePath(packPath), size));
+  if (!pack.get()) return elSystem::ReportError(kName, kNoPack);
+  const std::string upperName = UpperCaseAscii(name);
+  PackEntry found;
+  if (!FindEntry(pack.get(), size, upperName, found)) return elSystem::ReportError(kName, kNotFound);
+
+  elDrawObject& entry = ObjectTable[object];
+  platform::ReleaseSurface(entry.surface);
+  // Until it is filled the entry holds no picture of its own: a restore
+  // running meanwhile treats it as a made picture and does not reload it.
+  std::strcpy(entry.name, "*");
+  entry.surface = platform::CreateSurface(found.width, found.height);
+  if (!entry.surface) {
+    FreeEntry(object);
+    return elSystem::ReportError(kName, "スプライトを作成できません");
+  }
+  return FillFromPack(kName, pack.get(), found, object, upperName) ? object : 0;
+}
+
+}  // namespace elDraw
