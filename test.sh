@@ -8,8 +8,9 @@ bash "$here/scripts/deps.sh" tests
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy POKO_HEADLESS=1
 
-bash "$here/scripts/build.sh" build
+bash "$here/scripts/build.sh" build -DPOKO_TESTS=ON -DPOKO_BENCH=ON -DPOKO_TOOLS=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
+bash "$here/scripts/check_install.sh" "$here/build"
 
 bash "$here/scripts/build.sh" build-asan -DPOKO_SANITIZE=ON -DPOKO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \

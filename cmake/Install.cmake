@@ -1,0 +1,22 @@
+# What `cmake --install <build> --prefix P` lays out:
+#   P/bin/pokopoko                        a launcher that starts the game in its program folder
+#   P/lib/pokopoko/                       the program folder: the executable, its pictures and data files
+#   P/share/applications/pokopoko.desktop the desktop entry
+#   P/share/icons/hicolor/<n>x<n>/apps/pokopoko.png
+#   P/share/metainfo/org.pokopoko.runners.metainfo.xml
+# The game reads its files from the current folder, so the launcher changes
+# into the program folder first; the folder is found from the launcher's own
+# place, so the installed tree can be moved as a whole.
+set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
+install(TARGETS pokopoko RUNTIME DESTINATION lib/pokopoko)
+# Everything else the build put in the program folder (pictures, data files,
+# and whatever else the game is given there), except the tools built beside
+# the game: a tool whose executable lands there is named here.
+install(DIRECTORY ${POKO_PROGRAM_DIR}/ DESTINATION lib/pokopoko USE_SOURCE_PERMISSIONS
+        PATTERN pokopoko EXCLUDE
+        PATTERN pokopack EXCLUDE
+        PATTERN pokoshowcase EXCLUDE)
+install(PROGRAMS ${desktop}/pokopoko-launcher.sh DESTINATION bin RENAME pokopoko)
+install(FILES ${desktop}/pokopoko.desktop DESTINATION share/applications)
+install(FILES ${desktop}/org.pokopoko.runners.metainfo.xml DESTINATION share/metainfo)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/hicolor DESTINATION share/icons)
