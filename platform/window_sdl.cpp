@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <clocale>
+
 #include "platform/audio_device.h"
 #include "platform/bitmap.h"
 #include "platform/keys.h"
@@ -167,6 +169,10 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
 
 bool StartVideo(std::string& error) {
   if (sdlState.videoStarted) return true;
+  // The window system encodes the window's title for its older title
+  // property by the character-type locale, so that one comes from the
+  // environment; numbers are still read and written in the C locale.
+  std::setlocale(LC_CTYPE, "");
   // Closing the window is the library's decision, reached through the close
   // event, not a quit event of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
