@@ -16,6 +16,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
   libopenal-dev
+  clang libclang-rt-14-dev
 )
 
 packages=("${game_packages[@]}")

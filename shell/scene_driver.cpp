@@ -86,6 +86,8 @@ void StartScene(const SceneSetup& setup) {
   GameInit();
 }
 
+void ResetSceneRecords() { ResetGameRecords(); }
+
 int RunSceneUntil(bool (*done)(), int limit, const std::vector<uint32_t>& heldKeys) {
   HoldKeys(heldKeys);
   DataFolderVisit visit(scene.setup.dataFolder);

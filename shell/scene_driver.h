@@ -29,6 +29,10 @@ struct SceneSetup {
 // headless screen and runs GameInit. Error reports raised meanwhile (for
 // example missing pictures) are collected, not shown.
 void StartScene(const SceneSetup& setup);
+// Puts every game record back to its program-start state, as StartScene
+// does, but keeps the screen and the loaded pictures: the next frame loads
+// the stage and the map again. For callers that run many short scenes.
+void ResetSceneRecords();
 // Runs GameFrame `frames` times with exactly the listed keys held (all other
 // keys up), inside the scene's data folder.
 void RunSceneFrames(int frames, const std::vector<uint32_t>& heldKeys = {});

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "el/draw/draw_layer.h"
+#include "el/sound/el_sound.h"
 #include "el/system/el_system.h"
 #include "el/text/el_text.h"
 #include "platform/pixels.h"
@@ -98,6 +99,11 @@ int Screen(int width, int height, int memoryType) {
     elSystem::GetDisplayDepths(depth, firstFallback, secondFallback);
     elSystem::SetDisplayDepths(elSystem::GetScreenDepth(), firstFallback, secondFallback);
   }
+
+  // Without a sound device the sound layer stays silent and the program
+  // runs on.
+  elSound::Initialize();
+  elSound::ResetObjects();
 
   elSystem::ResetWaits();
   elSystem::EndTextInput();

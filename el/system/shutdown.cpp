@@ -1,5 +1,6 @@
 // The orderly shutdown, run once whichever way the program ends.
 #include "el/draw/el_draw.h"
+#include "el/sound/el_sound.h"
 #include "el/system/el_system.h"
 #include "el/text/el_text.h"
 #include "platform/single_instance.h"
@@ -13,6 +14,7 @@ int Shutdown() {
   elWindowState.shutdownRuns += 1;
   ReleaseCursorClip();
   FreeFontDescription();
+  elSound::Release();
   elDraw::ReleaseAll();
   if (elWindowState.haveMutex) {
     platform::ReleaseInstance();
