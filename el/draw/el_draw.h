@@ -40,6 +40,11 @@ extern uint16_t SubTable[3][32][32];
 extern uint16_t ThirdTable[94];
 extern uint8_t NoiseTable[10000];
 
+struct elPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
 struct elClipRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
@@ -95,6 +100,27 @@ void SetClip(int left, int top, int right, int bottom);
 
 // Surface loss.
 void RestoreAll();
+
+// Shapes and single pixels on the back buffer, clipped to it. Colours are
+// 0x00BBGGRR. Each returns 1 when it ran and 0 when there is no back buffer
+// or it cannot be locked.
+int GetPixelRGB(int x, int y, int& red, int& green, int& blue);  // 0, 0, 0 outside
+int SetPixelRGB(int x, int y, uint32_t colour);
+int Line(int x1, int y1, int x2, int y2, uint32_t colour, int penWidth);
+// Fills [left, right) x [top, bottom) and draws its outline with the pen.
+int Rectangle(int left, int top, int right, int bottom, uint32_t fillColour, uint32_t penColour,
+              int penWidth);
+// fillMode 0: outline only; otherwise an 8 x 8 diagonal-cross hatch in the
+// colour on the background colour, or on what is there for fillMode 2.
+int Polygon(const elPoint* points, int count, uint32_t colour, uint32_t background, int penWidth,
+            int fillMode);
+// Cubic pieces through 3n + 1 points; any other count draws nothing.
+int Bezier(const elPoint* points, int count, uint32_t colour, int penWidth);
+int InvertRect(int left, int top, int right, int bottom);
+// Writes the top-left width x height of the back buffer as a 24-bit BMP
+// file (relative to the program folder). 1 when written; 0 for a size
+// outside the back buffer or a file that cannot be written.
+int SaveScreen(const std::string& name, int width, int height);
 
 // Picture packs: many pictures in one file, already reduced to 15-bit
 // colour. The pack name is relative to the program folder; picture names
