@@ -13,6 +13,6 @@ if ! cmake --build "$here/build" -- -n 2>/dev/null | grep -q '^ninja: no work to
     exit 1
   fi
 fi
-echo "Keys: arrows walk, B held dashes, C swings, V calls the party, Alt+Enter or F11 full screen, F12 screenshot, Escape quits."
+echo "Keys: arrows (or W A S D) walk, B held dashes, C swings, V calls the party, Alt+Enter or F11 full screen, F12 screenshot, Escape quits."
 cd "$here/build/bin"
 exec ./pokopoko

@@ -9,7 +9,7 @@ game_packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  libpng-dev xdg-user-dirs
+  libpng-dev libx11-dev xdg-user-dirs
 )
 
 test_packages=(

@@ -55,9 +55,12 @@ Figures Measure(int frames, double workMs, Wait wait) {
   const double wallStart = Seconds(CLOCK_MONOTONIC);
   const double cpuStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
   double last = wallStart;
+  double waitCpu = 0;
   for (int i = 0; i < frames; ++i) {
     Work(workMs);
+    const double waitStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
     wait();
+    waitCpu += Seconds(CLOCK_THREAD_CPUTIME_ID) - waitStart;
     const double t = Seconds(CLOCK_MONOTONIC);
     const double period = (t - last) * 1000.0;
     f.worstMs = std::max(f.worstMs, period);
@@ -68,13 +71,13 @@ Figures Measure(int frames, double workMs, Wait wait) {
   const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
   f.averageMs = wall * 1000.0 / frames;
   f.cpuShare = cpu / wall;
-  f.waitCpuShare = (cpu - frames * workMs / 1000.0) / wall;
+  f.waitCpuShare = waitCpu / wall;
   return f;
 }
 
 void Print(const char* name, const Figures& f) {
   std::printf("%-10s average %.3f ms  best %.3f ms  worst %.3f ms  cpu %.1f %% (waiting %.1f %%)\n", name,
-              f.averageMs, f.bestMs, f.worstMs, f.cpuShare * 100.0, std::max(0.0, f.waitCpuShare) * 100.0);
+              f.averageMs, f.bestMs, f.worstMs, f.cpuShare * 100.0, f.waitCpuShare * 100.0);
 }
 
 }  // namespace
