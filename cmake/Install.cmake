@@ -10,12 +10,36 @@
 set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
 install(TARGETS pokopoko RUNTIME DESTINATION lib/pokopoko)
 # Everything else the build put in the program folder (pictures, data files,
-# and whatever else the game is given there), except the tools built beside
-# the game: a tool whose executable lands there is named here.
-install(DIRECTORY ${POKO_PROGRAM_DIR}/ DESTINATION lib/pokopoko USE_SOURCE_PERMISSIONS
-        PATTERN pokopoko EXCLUDE
-        PATTERN pokopack EXCLUDE
-        PATTERN pokoshowcase EXCLUDE)
+# and whatever else the game is given there), except the executables of the
+# tools built beside the game. Those are known only once every folder has
+# been read, so this rule is added at the end.
+function(poko_executables_under dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  set(names "")
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      list(APPEND names ${target})
+    endif()
+  endforeach()
+  foreach(subdir ${subdirs})
+    poko_executables_under(${subdir} more)
+    list(APPEND names ${more})
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+function(poko_install_program_folder)
+  poko_executables_under(${PROJECT_SOURCE_DIR} executables)
+  set(excludes "")
+  foreach(name ${executables})
+    list(APPEND excludes PATTERN ${name} EXCLUDE)
+  endforeach()
+  install(DIRECTORY ${POKO_PROGRAM_DIR}/ DESTINATION lib/pokopoko USE_SOURCE_PERMISSIONS ${excludes})
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL poko_install_program_folder)
+
 install(PROGRAMS ${desktop}/pokopoko-launcher.sh DESTINATION bin RENAME pokopoko)
 install(FILES ${desktop}/pokopoko.desktop DESTINATION share/applications)
 install(FILES ${desktop}/org.pokopoko.runners.metainfo.xml DESTINATION share/metainfo)
