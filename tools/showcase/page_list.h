@@ -2,3 +2,4 @@
 // page, SHOWCASE_PAGE(name) for a page defined as namePage.
 SHOWCASE_PAGE(TextBoxes)
 SHOWCASE_PAGE(Blends)
+SHOWCASE_PAGE(Shapes)
