@@ -280,6 +280,7 @@ void SetAudioMusicSource(AudioMusicRender render, void* user) {
 }
 
 void RenderAudio(uint8_t* out, int bytes) {
+  if (out == nullptr || bytes <= 0) return;
   AudioState& s = State();
   Guard guard(s.lock);
   const int frameBytes = s.format.BlockAlign();

@@ -1,6 +1,10 @@
 // The mixer's timing: resampling by linear interpolation, the seam of a
 // looping buffer, the end of one that does not loop, the play cursor, and
 // locks that wrap past the end of a buffer.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "tests/audio/audio_fixture.h"
 
 namespace {
@@ -36,6 +40,60 @@ TEST_F(HeadlessAudioTest, FrequencyResamplesByLinearInterpolation) {
     platform::SetAudioBufferFrequency(ramp, c.frequency);
     platform::PlayAudioBuffer(ramp, false);
     EXPECT_EQ(Left(Pull16(6)), c.expected);
+  }
+}
+
+// Long looping runs at odd rates against an interpolation computed here in
+// double precision: every frame of every source layout, many seams.
+TEST_F(HeadlessAudioTest, LongLoopingRunsMatchAReferenceInterpolation) {
+  struct Case {
+    int channels;
+    int bits;
+    uint32_t frequency;
+  };
+  for (const Case c : {Case{1, 16, 17389}, Case{1, 8, 30011}, Case{2, 16, 9973}, Case{2, 8, 44100}}) {
+    SCOPED_TRACE(testing::Message() << c.channels << " channels, " << c.bits << " bits, " << c.frequency << " Hz");
+    const int frames = 331;
+    const platform::AudioFormat format{c.channels, 22050, c.bits};
+    platform::AudioBuffer* buffer = platform::CreateAudioBuffer(format, frames * format.BlockAlign());
+    ASSERT_NE(buffer, nullptr);
+    std::vector<double> source(static_cast<size_t>(frames * c.channels));  // in 16-bit steps
+    platform::AudioLock lock;
+    ASSERT_TRUE(platform::LockAudioBuffer(buffer, 0, platform::AudioBufferSize(buffer), lock));
+    uint32_t seed = 99;
+    for (size_t i = 0; i < source.size(); ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      if (c.bits == 8) {
+        lock.part1[i] = static_cast<uint8_t>(seed >> 24);
+        source[i] = (lock.part1[i] - 128) * 256.0;
+      } else {
+        const auto v = static_cast<int16_t>(seed >> 16);
+        std::memcpy(lock.part1 + 2 * i, &v, 2);
+        source[i] = v;
+      }
+    }
+    platform::UnlockAudioBuffer(buffer, lock);
+    platform::SetAudioBufferFrequency(buffer, c.frequency);
+    platform::PlayAudioBuffer(buffer, true);
+    const std::vector<int16_t> mix = Pull16(3000);
+
+    const uint64_t step = (static_cast<uint64_t>(c.frequency) << 32) / 44100;
+    int worst = 0;
+    for (int k = 0; k < 3000; ++k) {
+      const uint64_t pos = static_cast<uint64_t>(k) * step;
+      const size_t at = (pos >> 32) % frames;
+      const size_t next = (at + 1) % frames;
+      const double f = static_cast<uint32_t>(pos) / 4294967296.0;
+      for (int side = 0; side < 2; ++side) {
+        const int ch = c.channels == 2 ? side : 0;
+        const double a = source[at * c.channels + ch];
+        const double b = source[next * c.channels + ch];
+        const double expected = a + (b - a) * f;
+        worst = std::max(worst, static_cast<int>(std::abs(mix[2 * k + side] - expected) + 0.5));
+      }
+    }
+    EXPECT_LE(worst, 1);
+    platform::DestroyAudioBuffer(buffer);
   }
 }
 
