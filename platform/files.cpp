@@ -159,4 +159,20 @@ std::FILE* OpenRegularFile(const std::string& path, uint64_t& size) {
   return file;
 }
 
+std::FILE* CreateRegularFile(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
+  // A pipe without a reader fails at once instead of blocking the open; a
+  // device or folder is refused before anything is written.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) return nullptr;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ftruncate(fd, 0) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  std::FILE* file = fdopen(fd, "w");
+  if (!file) close(fd);
+  return file;
+}
+
 }  // namespace platform

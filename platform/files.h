@@ -3,6 +3,7 @@
 // backslash separates folders and letter case is ignored in each component.
 #include <cstdint>
 #include <cstdio>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,10 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
 // file that does not open or is not a regular file (a pipe or device named
 // by mistake is never waited on). The caller closes it with std::fclose.
 std::FILE* OpenRegularFile(const std::string& path, uint64_t& size);
+
+// Creates (or empties) a regular file for writing, for records the program
+// keeps. nullptr when the path names something else (a folder, a pipe, a
+// device) or cannot be written; the open never blocks.
+std::FILE* CreateRegularFile(const std::string& path);
 
 }  // namespace platform

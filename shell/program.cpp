@@ -3,6 +3,7 @@
 
 #include "el/system/el_system.h"
 #include "shell/game.h"
+#include "shell/session_recording.h"
 
 int RunProgram(int argc, char** argv) {
   elProgramSetup setup;
@@ -11,7 +12,12 @@ int RunProgram(int argc, char** argv) {
   setup.windowOptions = kWindowNotTopmost | kWindowRunInactive;
   setup.windowWidth = 800;
   setup.windowHeight = 600;
-  setup.init = GameInit;
-  setup.sceneFrame = GameFrame;
-  return elSystem::StartProgram(argc, argv, setup);
+  setup.init = [] {
+    StartSessionRecording();
+    GameInit();
+  };
+  setup.sceneFrame = RecordedGameFrame;
+  const int status = elSystem::StartProgram(argc, argv, setup);
+  EndSessionRecording();
+  return status;
 }

@@ -1,0 +1,76 @@
+#pragma once
+// A recorded session: the seed the game started with and the game keys held
+// in every frame, with the game records' checksum every 600 frames. The file
+// is text, one line each:
+//
+//   pokopoko session 1
+//   seed 1766401234
+//   90 -                        90 frames with no key held
+//   12 RIGHT+C                  12 frames with Right and C held
+//   check 600 0f1e2d3c4b5a6978  the checksum after frame 600
+//   end 1234 0123456789abcdef   frames in all, and the last checksum
+//
+// Lines starting with '#' are comments. The end line is missing when the
+// recording game did not end normally.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The keys the game samples, one bit each in this order.
+constexpr int kSessionKeyCount = 7;
+extern const uint32_t kSessionKeys[kSessionKeyCount];  // Up, Down, Left, Right, B, C, V
+constexpr int kSessionCheckEvery = 600;
+
+// The largest session file read, and the most frames one may hold (about two
+// weeks of play): a file past either is refused rather than run.
+constexpr uint64_t kSessionFileMaxBytes = 64ull * 1024 * 1024;
+constexpr int64_t kSessionMaxFrames = 100'000'000;
+
+struct SessionRun {
+  int64_t frames = 0;
+  uint8_t keys = 0;  // bit i: kSessionKeys[i] held
+};
+
+struct SessionCheck {
+  int64_t frame = 0;  // frames played when the checksum was taken
+  uint64_t checksum = 0;
+};
+
+struct Session {
+  unsigned seed = 0;
+  std::vector<SessionRun> runs;
+  std::vector<SessionCheck> checks;  // in frame order, the end line's last
+  bool ended = false;                // the file has its end line
+  int64_t frames = 0;                // sum of the runs
+};
+
+// Reads a session from its text. False, with a one-line reason naming the
+// line, when the text is not a session or breaks a limit.
+bool ParseSession(std::string_view text, Session& out, std::string& error);
+// Reads a session file through the bounded file read.
+bool ReadSessionFile(const std::string& path, Session& out, std::string& error);
+
+// The key bits held right now, as the game's key sampling sees them.
+uint8_t SampleSessionKeys();
+// The virtual keys of a set of key bits, and back; keys the game does not
+// sample are left out.
+std::vector<uint32_t> SessionKeysHeld(uint8_t keys);
+uint8_t SessionKeyBits(const std::vector<uint32_t>& held);
+
+// Writes a session as it is played. Every line is flushed as it is written,
+// so a game that ends abnormally leaves a record up to its last line.
+struct SessionWriter {
+  FILE* file = nullptr;
+  int64_t frames = 0;      // frames played
+  int64_t pending = 0;     // frames of the run not yet written
+  uint8_t pendingKeys = 0;
+};
+
+// Creates the file and writes the header; false when it cannot.
+bool StartSessionFile(SessionWriter& writer, const std::string& path, unsigned seed);
+// One frame played with `keys` held; `checksum` is read only on every 600th.
+void AddSessionFrame(SessionWriter& writer, uint8_t keys, uint64_t (*checksum)());
+// Writes the last run and the end line, and closes the file.
+void EndSessionFile(SessionWriter& writer, uint64_t checksum);

@@ -1,0 +1,49 @@
+#include "shell/session_recording.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "platform/settings.h"
+#include "shell/game.h"
+#include "shell/game_checksum.h"
+#include "shell/session_file.h"
+
+namespace {
+
+SessionWriter writer;
+
+std::optional<std::string> RecordPath() {
+  if (const char* env = std::getenv("POKOPOKO_RECORD"); env && *env) return std::string(env);
+  std::optional<std::string> value = platform::Setting("record");
+  if (value && value->empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void StartSessionRecording() {
+  const std::optional<std::string> path = RecordPath();
+  if (!path) return;
+  // The start-up has just seeded the generator with the time and nothing
+  // has drawn from it; seeding again with a known time value gives the same
+  // kind of game and a seed the record can name.
+  const unsigned seed = static_cast<unsigned>(std::time(nullptr));
+  std::srand(seed);
+  if (!StartSessionFile(writer, *path, seed)) {
+    platform::ReportBadSetting("record", "cannot write '" + *path + "' (not a regular file that can be written)");
+  }
+}
+
+void RecordedGameFrame() {
+  if (!writer.file) {
+    GameFrame();
+    return;
+  }
+  const uint8_t keys = SampleSessionKeys();
+  GameFrame();
+  AddSessionFrame(writer, keys, GameRecordsChecksum);
+}
+
+void EndSessionRecording() { EndSessionFile(writer, GameRecordsChecksum()); }
