@@ -15,6 +15,16 @@ constexpr std::string_view kKnownKeys[] = {
     "scaling",       // sharp or integer: how the picture fills a larger window
     "record",        // a file that records this session's keys for a replay
     "soundfont",     // the General MIDI soundfont (.sf2) music is played with
+    "key-up",        // keyboard keys that walk up (default: Up, W)
+    "key-down",      // keyboard keys that walk down (default: Down, S)
+    "key-left",      // keyboard keys that walk left (default: Left, A)
+    "key-right",     // keyboard keys that walk right (default: Right, D)
+    "key-swing",     // keyboard keys that swing (default: C)
+    "key-call",      // keyboard keys that call the party (default: V)
+    "key-dash",      // keyboard keys that dash while held (default: B)
+    "pad-swing",     // controller buttons that swing (default: a)
+    "pad-call",      // controller buttons that call the party (default: b)
+    "pad-dash",      // controller buttons that dash while held (default: x)
 };
 
 }  // namespace

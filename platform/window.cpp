@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
+#include "platform/key_bindings.h"
 #include "platform/window_keys.h"
 #include "platform/window_sdl.h"
 
@@ -186,10 +187,13 @@ bool PostEvent(const WindowEvent& event) {
   return true;
 }
 
-bool IsKeyDown(uint32_t vk) {
+// Whether the key itself is down on the keyboard (or in the headless table).
+static bool IsPhysicalKeyDown(uint32_t vk) {
   if (IsHeadless()) return vk < kKeyCount && headless.keyDown[vk];
   return layer.sdlWindowOpen && sdl::IsKeyDown(vk);
 }
+
+bool IsKeyDown(uint32_t vk) { return IsGameKeyDown(vk, &IsPhysicalKeyDown); }
 
 void SetKeyDownForTesting(uint32_t vk, bool down) {
   if (vk < kKeyCount) headless.keyDown[vk] = down;

@@ -92,7 +92,10 @@ void WaitEvent();
 // False when the queue is full (4096 events) and the event was dropped.
 bool PostEvent(const WindowEvent& event);
 
-// Whether the key with this virtual-key code is held now.
+// Whether the key with this virtual-key code is held now. The game's keys
+// (arrows, B, C, V) are held when a key bound to them is (W, A, S and D walk
+// too, and the settings file may bind others) or a game controller plays
+// them; see key_bindings.h.
 bool IsKeyDown(uint32_t vk);
 // Headless backend: sets what IsKeyDown answers.
 void SetKeyDownForTesting(uint32_t vk, bool down);

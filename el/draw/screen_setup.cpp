@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "el/draw/draw_layer.h"
+#include "el/joystick/el_joystick.h"
 #include "el/sound/el_sound.h"
 #include "el/system/el_system.h"
 #include "el/text/el_text.h"
@@ -111,6 +112,7 @@ int Screen(int width, int height, int memoryType) {
   // A full screen keeps the cursor on it from the start.
   if (elWindowState.fullScreen) elSystem::ClipCursorToWindow();
   EnumerateFonts();
+  elJoystick::Init();
   if (elWindowState.cursorConfinement != 0) elSystem::ClipCursorToWindow();
   return 1;
 }

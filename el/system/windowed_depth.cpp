@@ -1,6 +1,7 @@
 // Windowed or full screen, and the offer of full screen when the desktop
 // shows fewer colours than the program was made for.
 #include "el/system/el_system.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -23,15 +24,18 @@ int DepthLevel(int32_t depth) {
   }
 }
 
-// The library's own full-screen mode; the window follows it where the
-// platform offers a full-screen switch.
-void SwitchToFullScreen() { elWindowState.fullScreen = 1; }
+// The library's own full-screen mode, and the window covering the display.
+void SwitchToFullScreen() {
+  elWindowState.fullScreen = 1;
+  platform::SetWindowFullscreen(true);
+}
 
 }  // namespace
 
 namespace elSystem {
 
-int IsWindowed() { return elWindowState.fullScreen ? 0 : 1; }
+// A window the player switched to full screen counts as full screen too.
+int IsWindowed() { return elWindowState.fullScreen || platform::IsWindowFullscreen() ? 0 : 1; }
 
 int CheckWindowedDepth(const std::string& settingFile) {
   int32_t wanted = 0, firstFallback = 0, secondFallback = 0;

@@ -85,6 +85,7 @@ TEST_F(WindowedDepthTest, EachAnswerGoesOnOrShutsDown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + (c.answer ? " yes" : " no"));
     elSystem::Initialize();
+    platform::ResetWindowForTesting();
     elWindowState.fullScreen = 0;
     boxes.clear();
     questions.clear();
@@ -101,6 +102,7 @@ TEST_F(WindowedDepthTest, EachAnswerGoesOnOrShutsDown) {
                                                          : std::vector<std::string>{c.question});
     EXPECT_EQ(elWindowState.shutdownDone, c.expected == 0 ? 1 : 0);
     EXPECT_EQ(elSystem::IsWindowed(), c.expected == 1 ? 0 : 1);
+    EXPECT_EQ(platform::IsWindowFullscreen(), c.expected == 1);
     EXPECT_EQ(FileText("full.txt"), c.written);
   }
 }

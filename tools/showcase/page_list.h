@@ -2,4 +2,5 @@
 // page, SHOWCASE_PAGE(name) for a page defined as namePage.
 SHOWCASE_PAGE(TextBoxes)
 SHOWCASE_PAGE(Blends)
+SHOWCASE_PAGE(Joystick)
 SHOWCASE_PAGE(Shapes)

@@ -1,0 +1,16 @@
+#pragma once
+// A connected game controller playing the game's keys: the d-pad and the
+// left stick walk in eight directions, the bound face buttons swing, call
+// and dash. The first game controller found is used; one plugged in while
+// the game runs is picked up, one pulled out is let go.
+namespace platform {
+
+// Whether the controller plays this GameAction now; false without one.
+bool GamepadPlaysAction(int action);
+// Lets the controller go, so the next question looks for one afresh.
+void ResetGamepadKeys();
+// On by default. A program that reads the controllers itself (a page that
+// shows their state) turns it off, so the stick does not press its keys.
+void EnableGamepadKeys(bool enable);
+
+}  // namespace platform
