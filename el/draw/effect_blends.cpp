@@ -66,10 +66,15 @@ int FadeCopy(int x, int y, const int steps[3], int object, int left, int top, in
   const uint16_t(*r)[32] = FadeTable[0][steps[0]];
   const uint16_t(*g)[32] = FadeTable[1][steps[1]];
   const uint16_t(*b)[32] = FadeTable[2][steps[2]];
+  // A channel at step 0 is the source's and at step 31 the destination's:
+  // those keep the low bit a 6-bit channel has beyond the table's 5 bits.
+  const uint16_t fromSource = LowBits(steps[0] == 0, steps[1] == 0, steps[2] == 0);
+  const uint16_t fromDestination = LowBits(steps[0] == 31, steps[1] == 31, steps[2] == 31);
   return ForEachSourcePixel(x, y, object, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
     const uint8_t* sc = SplitTable[s];
     const uint8_t* dc = SplitTable[d];
-    d = static_cast<uint16_t>(r[sc[0]][dc[0]] | g[sc[1]][dc[1]] | b[sc[2]][dc[2]]);
+    d = static_cast<uint16_t>(r[sc[0]][dc[0]] | g[sc[1]][dc[1]] | b[sc[2]][dc[2]] | (s & fromSource) |
+                              (d & fromDestination));
   });
 }
 

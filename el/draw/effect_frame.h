@@ -153,6 +153,31 @@ inline uint16_t Join5(int red, int green, int blue) {
                                (blue << PixelFormat.blueShift5));
 }
 
+// The bits of each channel below its 5-bit value (the low bit of a 6-bit
+// green), which a pixel rebuilt from 5-bit channels cannot hold.
+inline uint16_t LowBits(bool red, bool green, bool blue) {
+  const PixelFormatRecord& f = PixelFormat;
+  uint32_t bits = 0;
+  if (red) bits |= f.redMask & ~(31u << f.redShift5);
+  if (green) bits |= f.greenMask & ~(31u << f.greenShift5);
+  if (blue) bits |= f.blueMask & ~(31u << f.blueShift5);
+  return static_cast<uint16_t>(bits);
+}
+// A pixel rebuilt from 5-bit channels, given back the low bits of every
+// channel whose 5-bit value it did not change, so a colour that comes out
+// as it went in stays exactly that colour.
+inline uint16_t KeepUnchanged(uint16_t original, uint16_t rebuilt) {
+  const PixelFormatRecord& f = PixelFormat;
+  const uint32_t fields[3] = {31u << f.redShift5, 31u << f.greenShift5, 31u << f.blueShift5};
+  const uint32_t low = LowBits(true, true, true);
+  uint32_t kept = 0;
+  for (uint32_t field : fields) {
+    if ((original & field) == (rebuilt & field)) kept |= field;
+  }
+  // A field's low bits sit just below it.
+  return static_cast<uint16_t>(rebuilt | (original & low & (kept >> 1)));
+}
+
 // Native channel maxima and shifts in red, green, blue order.
 struct NativeChannel {
   int shift = 0;

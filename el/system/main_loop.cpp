@@ -27,7 +27,11 @@ void RunFrame(void (*sceneFrame)()) {
     // A closing wipe runs on its own; when it ends, the pending scene
     // takes over.
     elDraw::Present();
-    if (elDraw::WipeStep() == 0) CurrentScene = PendingScene;
+    if (elDraw::WipeStep() == 0) {
+      // A clip wipe of the scene that ends gives its clip back.
+      if (PendingScene != CurrentScene) elDraw::AbandonClipWipe();
+      CurrentScene = PendingScene;
+    }
   } else if (CurrentScene == 1) {
     if (sceneFrame) sceneFrame();
     WaitFrame();

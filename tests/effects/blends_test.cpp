@@ -83,6 +83,20 @@ TEST_F(BlendTest, TableMembersGiveTheirChannelFormula) {
   }
 }
 
+TEST_F(BlendTest, FadeAtTheEndsIsAKeyedCopyOrNothing) {
+  // Every value of 5-6-5 green, odd ones included.
+  std::vector<uint16_t> pixels;
+  for (int g = 0; g < 64; ++g) pixels.push_back(static_cast<uint16_t>((g << 5) | 0x0801));
+  pixels[9] = 0;
+  const int object = MakePicture(64, 1, pixels);
+  FillBack(0x5AB5);
+  ASSERT_EQ(elDraw::DrawFade(0, 0, 0, object, 0, 0, 64, 1), 1);
+  EXPECT_EQ(CountBack(0x5AB5), 800 * 600);
+  ASSERT_EQ(elDraw::DrawFade(0, 0, 31, object, 0, 0, 64, 1), 1);
+  pixels[9] = 0x5AB5;
+  EXPECT_EQ(BackRect(0, 0, 64, 1), pixels);
+}
+
 TEST_F(BlendTest, AlphaMixesNativeChannelsAndTruncates) {
   for (platform::PixelLayout layout : kLayouts) {
     StartLayer(layout);

@@ -1,0 +1,97 @@
+// Back-buffer filters: blur and smoke of one colour, noise bounds, the
+// mosaic, the zooms, and regions reaching past the back buffer.
+#include "tests/effects/effect_fixture.h"
+
+namespace {
+
+using FilterTest = EffectTest;
+
+TEST_F(FilterTest, BlurAndSmokeOfOneColourChangeNothing) {
+  const uint16_t colour = Pixel5(7, 14, 21);
+  FillBack(colour);
+  EXPECT_EQ(elDraw::BlurArea(10, 10, 50, 40), 1);
+  EXPECT_EQ(elDraw::Smoke(100, 100, 50, 40), 1);
+  EXPECT_EQ(elDraw::Smoke(0, 0, 800, 600), 1);  // reaches the last row: cut, not read past
+  EXPECT_EQ(CountBack(colour), 800 * 600);
+  // The fading versions lower each flagged channel by one.
+  EXPECT_EQ(elDraw::BlurAreaFade(1, 0, 1, 10, 10, 3, 3), 1);
+  EXPECT_EQ(BackPixel(11, 11), Pixel5(6, 14, 20));
+  EXPECT_EQ(CountBack(colour), 800 * 600 - 1);
+}
+
+TEST_F(FilterTest, SmokeMovesThePictureUpOneRow) {
+  // A bright row at 20 in a dark region: after one pass row 19 holds either
+  // the row itself or its blur with the dark rows, never anything else.
+  FillBack(0);
+  for (int x = 0; x < 40; ++x) SetBackPixel(x, 20, Pixel5(31, 31, 31));
+  ASSERT_EQ(elDraw::Smoke(0, 10, 40, 20), 1);
+  int copied = 0;
+  for (int x = 1; x < 39; ++x) {
+    const uint16_t p = BackPixel(x, 19);
+    EXPECT_TRUE(p == Pixel5(31, 31, 31) || p == Pixel5(15, 15, 15)) << x;
+    copied += p == Pixel5(31, 31, 31);
+  }
+  EXPECT_GT(copied, 0);
+}
+
+TEST_F(FilterTest, NoiseAddsAtMostTwoAndLeavesWhiteAlone) {
+  const uint16_t white = static_cast<uint16_t>(PixelFormat.fullMask);
+  FillBack(white);
+  EXPECT_EQ(elDraw::Noise(0, 0, 0, 800, 600), 1);
+  EXPECT_EQ(CountBack(white), 800 * 600);
+  const uint16_t grey = Pixel5(10, 10, 10);
+  FillBack(grey);
+  EXPECT_EQ(elDraw::Noise(0, 0, 0, 100, 100), 1);
+  EXPECT_EQ(elDraw::NoiseRGB(0, 1, 0, 0, 200, 0, 100, 100), 1);
+  int changed = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      int r, g, b;
+      Channels(BackPixel(x, y), r, g, b);
+      ASSERT_TRUE(r >= 10 && r <= 12 && g >= 10 && g <= 12 && b >= 10 && b <= 12) << x << "," << y;
+      ASSERT_TRUE((r == g && g == b) || x >= 200) << x << "," << y;  // the plain noise adds one value to all
+      if (x >= 200) {
+        ASSERT_TRUE(r == 10 && b == 10) << x;  // only green took noise
+      }
+      changed += BackPixel(x, y) != grey;
+    }
+  }
+  EXPECT_GT(changed, 0);
+  EXPECT_EQ(BackPixel(150, 50), grey);
+}
+
+TEST_F(FilterTest, MosaicCellsTakeTheirCornerInsideTheCircle) {
+  for (int i = 0; i < 800 * 20; ++i) SetBackPixel(i % 800, i / 800, static_cast<uint16_t>(i % 800 + 1));
+  const std::vector<uint16_t> before = BackRect(0, 0, 800, 20);
+  EXPECT_EQ(elDraw::Mosaic(400, 10, 8, 1), 1);
+  EXPECT_EQ(BackRect(0, 0, 800, 20), before);
+  EXPECT_EQ(elDraw::Mosaic(400, 10, 8, 4), 1);
+  // Cells start at the area's corner (392, 2): the centre lies in the cell
+  // from column 400, whose corner pixel is 401.
+  EXPECT_EQ(BackPixel(401, 10), 401);
+  EXPECT_EQ(BackPixel(403, 11), 401);
+  EXPECT_EQ(BackPixel(399, 10), 397);
+  // Outside the circle nothing changes.
+  EXPECT_EQ(BackPixel(392, 2), before[2 * 800 + 392]);
+  EXPECT_EQ(BackPixel(409, 10), before[10 * 800 + 409]);
+}
+
+TEST_F(FilterTest, ZoomDoublesIntoBlocks) {
+  FillBack(0);
+  SetBackPixel(100, 100, 0xAAAA);
+  SetBackPixel(101, 100, 0xBBBB);
+  ASSERT_EQ(elDraw::Zoom2(100, 100, 2, 1, 0), 1);
+  EXPECT_EQ(BackRect(100, 100, 4, 2), (std::vector<uint16_t>{0xAAAA, 0xAAAA, 0xBBBB, 0xBBBB,
+                                                             0xAAAA, 0xAAAA, 0xBBBB, 0xBBBB}));
+  FillBack(0);
+  SetBackPixel(10, 10, 0xCCCC);
+  ASSERT_EQ(elDraw::Zoom4(10, 10, 1, 1, 1), 1);
+  EXPECT_EQ(BackPixel(10, 10), 0xCCCC);
+  // Sparse: the rest of the block is what the Buffer sprite held before.
+  EXPECT_EQ(BackPixel(13, 13), ObjectPixel(0, 3, 3));
+  // A region larger than the Buffer sprite can hold is cut to it.
+  EXPECT_EQ(elDraw::Zoom4(0, 0, 800, 600, 0), 1);
+  EXPECT_EQ(BackPixel(0, 0), BackPixel(3, 3));
+}
+
+}  // namespace
