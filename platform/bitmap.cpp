@@ -21,6 +21,9 @@ constexpr uint32_t kRgb = 0;
 constexpr uint32_t kBitFields = 3;
 constexpr uint32_t kAlphaBitFields = 6;
 constexpr int64_t kMaxDimension = 65535;
+// The most pixels one picture may hold (8192 x 8192, 256 MiB decoded). A
+// 1-bit file within the file size limit could otherwise ask for gigabytes.
+constexpr int64_t kMaxPixels = int64_t{1} << 26;
 
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
@@ -96,7 +99,7 @@ bool ReadLayout(const uint8_t* data, size_t size, BmpLayout& layout) {
   layout.topDown = height < 0;
   layout.rows = height < 0 ? -height : height;
   if (layout.width < 1 || layout.width > kMaxDimension || layout.rows < 1 ||
-      layout.rows > kMaxDimension) {
+      layout.rows > kMaxDimension || layout.width * layout.rows > kMaxPixels) {
     return false;
   }
 

@@ -1,6 +1,8 @@
-// Message boxes: a modal SDL box parented to the main window when a display
-// is available; otherwise (headless, no display, or a hook set) the box never
-// blocks and its text goes to the hook or to standard error.
+// Message boxes: a modal box over the main window when a display is
+// available, drawn with the library's fonts (the system's own box, whose
+// fonts may lack Japanese, when that cannot be done); otherwise (headless,
+// no display, or a hook set) the box never blocks and its text goes to the
+// hook or to standard error.
 #include "platform/message_box.h"
 
 #include <unistd.h>
@@ -8,8 +10,10 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "platform/message_box_sdl.h"
 #include "platform/window.h"
 #include "platform/window_sdl.h"
 
@@ -43,7 +47,13 @@ void WriteToStandardError(const std::string& title, const std::string& text) {
   std::fflush(stderr);
 }
 
-bool CanShowBoxes() { return !IsHeadless() && HasDisplay(); }
+// A box needs someone to answer it: the drivers that draw nowhere (dummy,
+// offscreen) have no one, and a box there would wait for ever.
+bool CanShowBoxes() {
+  if (IsHeadless() || !HasDisplay()) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
 
 }  // namespace
 
@@ -61,6 +71,7 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
     return;
   }
   if (CanShowBoxes()) {
+    if (sdl::ShowDrawnBox(title, text, BoxSign::Warning, {"OK"}, 0, 0) >= 0) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), sdl::Window()) == 0) return;
   }
   WriteToStandardError(title, text);
@@ -69,6 +80,8 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
 bool AskYesNo(const std::string& title, const std::string& text) {
   if (questionHook) return questionHook(title, text);
   if (CanShowBoxes()) {
+    const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Question, {"はい", "いいえ"}, 0, 1);
+    if (drawn >= 0) return drawn == 0;
     constexpr int kYes = 1;
     constexpr int kNo = 0;
     // Enter answers yes and Escape no, as in the system's own question boxes.

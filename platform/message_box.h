@@ -10,11 +10,11 @@ namespace platform {
 
 void Beep();
 
-// A notice with the warning (exclamation) sign and an OK button.
+// A notice with the exclamation sign and an OK button.
 void ShowMessageBox(const std::string& title, const std::string& text);
 
-// A question with Yes and No buttons; true for Yes. Closing it any other way
-// is No. The box system has no question sign; it carries the information one.
+// A question with the question sign and Yes and No buttons; true for Yes.
+// Closing it any other way is No.
 bool AskYesNo(const std::string& title, const std::string& text);
 
 using MessageBoxHook = std::function<void(const std::string& title, const std::string& text)>;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
+
 namespace elSound {
 
 namespace {
@@ -34,15 +36,12 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
 bool OpenPack(const std::string& path, PackFile& pack) {
   pack = PackFile{};
   if (path.empty()) return false;
-  FILE* file = std::fopen(path.c_str(), "rb");
+  // A pipe or device named like a pack is refused without waiting on it.
+  uint64_t size = 0;
+  FILE* file = platform::OpenRegularFile(path, size);
   if (!file) return false;
-  struct stat st{};
-  if (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::fclose(file);
-    return false;
-  }
   pack.file = file;
-  pack.size = static_cast<uint64_t>(st.st_size);
+  pack.size = size;
   return true;
 }
 

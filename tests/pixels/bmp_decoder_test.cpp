@@ -204,6 +204,19 @@ TEST(BmpDecoder, RefusesInconsistentHeaders) {
   EXPECT_FALSE(Decode(bytes, image));
 }
 
+TEST(BmpDecoder, RefusesAPictureOfTooManyPixels) {
+  // 65535 x 1025 one-bit pixels fit in 8 MiB of file but would decode to
+  // 256 MiB; the decoder refuses before allocating anything.
+  std::vector<uint8_t> bytes = BuildBmp(Paletted(1));
+  const uint32_t offset = bytes[10] | (bytes[11] << 8) | (bytes[12] << 16) | (bytes[13] << 24);
+  Poke32(bytes, 18, 65535);
+  Poke32(bytes, 22, 1025);
+  bytes.resize(offset + size_t{8192} * 1025, 0xA5);
+  platform::Image image;
+  EXPECT_FALSE(Decode(bytes, image));
+  EXPECT_TRUE(image.rgb.empty());
+}
+
 TEST(BmpDecoder, RefusesEveryTruncation) {
   std::vector<BmpRecipe> recipes = {Direct(24, false), Direct(32, true), Paletted(4), Paletted(1)};
   BmpRecipe masked = Direct(32, false);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/window.h"
 
 namespace {
@@ -43,6 +45,16 @@ TEST_F(MessageBoxTest, WithoutAHookTheBoxIsOneLineOnStandardError) {
     platform::ShowMessageBox(c.title, c.text);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line) << c.text;
   }
+}
+
+TEST_F(MessageBoxTest, UnderADriverThatDrawsNowhereBoxesNeverWait) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::UseHeadlessWindow(false);
+  ::testing::internal::CaptureStderr();
+  platform::ShowMessageBox("メッセージ", "notice\r\n");
+  EXPECT_FALSE(platform::AskYesNo("メッセージ", "question\r\n"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "メッセージ: notice\nメッセージ: question\n");
+  platform::UseHeadlessWindow(true);
 }
 
 TEST_F(MessageBoxTest, HeadlessBeepIsSilent) {
