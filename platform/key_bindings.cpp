@@ -39,7 +39,7 @@ struct NamedCode {
   uint32_t code;
 };
 
-// Keys beyond letters, digits and F1..F12. Escape is not offered: it ends
+// Keys beyond letters, digits and F1..F10. Escape is not offered: it ends
 // the program whatever it is bound to.
 constexpr NamedCode kKeyNames[] = {
     {"up", vk::Up},       {"down", vk::Down},   {"left", vk::Left},         {"right", vk::Right},
@@ -73,7 +73,8 @@ std::optional<uint32_t> KeyFromName(const std::string& name) {
     const std::string digits = name.substr(1);
     if (digits.find_first_not_of("0123456789") == std::string::npos) {
       const int number = std::stoi(digits);
-      if (number >= 1 && number <= 12) return vk::F1 + static_cast<uint32_t>(number - 1);
+      // F11 and F12 belong to the window (full screen, screenshot).
+      if (number >= 1 && number <= 10) return vk::F1 + static_cast<uint32_t>(number - 1);
     }
   }
   for (const NamedCode& key : kKeyNames) {

@@ -84,18 +84,19 @@ TEST_F(KeyBindingsTest, ARemappedKeyPlaysItsActionAndLeavesItsOldOne) {
 
 TEST_F(KeyBindingsTest, UnusableLinesAreReportedOnceAndTheDefaultsHold) {
   ::testing::internal::CaptureStderr();
-  Use("key-swing = Escape\nkey-call = \nkey-jump = X\nthis is no setting\npad-dash = triangle\n");
+  Use("key-swing = Escape\nkey-call = \nkey-jump = X\nthis is no setting\npad-dash = triangle\nkey-dash = F12\n");
   EXPECT_EQ(HeldWith('C'), "C");
   EXPECT_EQ(HeldWith('V'), "V");
   EXPECT_EQ(HeldWith('X'), "");
   EXPECT_EQ(HeldWith('C'), "C");  // asked again: no second report
   const std::string errors = ::testing::internal::GetCapturedStderr();
-  for (const char* word : {"key-swing", "key-jump", "line 4", "pad-dash"}) {
+  for (const char* word : {"key-swing", "key-jump", "line 4", "pad-dash", "key-dash"}) {
     EXPECT_NE(errors.find(word), std::string::npos) << word << " in:\n" << errors;
   }
   size_t lines = 0;
   for (char c : errors) lines += c == '\n' ? 1 : 0;
-  EXPECT_EQ(lines, 5u) << errors;
+  EXPECT_EQ(lines, 6u) << errors;
+  EXPECT_EQ(HeldWith('B'), "B");
 }
 
 TEST_F(KeyBindingsTest, AGameControllerWalksInEightDirectionsAndPlaysItsFaceButtons) {
