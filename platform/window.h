@@ -26,7 +26,12 @@ enum class WindowMessage {
   Move,           // x, y: the client origin on the desktop
   ScreenSave,     // the system wants to start the screen saver
   Raise,          // a second instance asked this one to come to the front
+  MusicNotify,    // code: how a song's play ended (the main loop makes these)
 };
+
+// MusicNotify codes. The music player reports only songs played to their
+// end; any other code is one the window procedure ignores.
+constexpr uint32_t kMusicNotifyPlayedToEnd = 1;
 
 struct WindowEvent {
   WindowMessage message = WindowMessage::None;
@@ -35,6 +40,7 @@ struct WindowEvent {
   int y = 0;
   int active = 0;
   bool repeat = false;  // a key-down repeated by the keyboard while held
+  uint32_t code = 0;
 };
 
 struct WindowSettings {

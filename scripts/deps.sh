@@ -9,6 +9,7 @@ game_packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  libfluidsynth-dev timgm6mb-soundfont
   libpng-dev xdg-user-dirs
 )
 

@@ -6,6 +6,7 @@
 #include "el/draw/draw_layer.h"
 #include "el/joystick/el_joystick.h"
 #include "el/sound/el_sound.h"
+#include "el/sound/midi.h"
 #include "el/system/el_system.h"
 #include "el/text/el_text.h"
 #include "platform/pixels.h"
@@ -105,6 +106,7 @@ int Screen(int width, int height, int memoryType) {
   // runs on.
   elSound::Initialize();
   elSound::ResetObjects();
+  elSound::ResetMidi();
 
   elSystem::ResetWaits();
   elSystem::EndTextInput();

@@ -143,6 +143,7 @@ void EchoSweep(int object, int interval, int steps, int fade, int sweep);
 }  // namespace elSound
 
 // ===========================================================================
-// MIDI music (one song at a time, optionally looping). Declared below by the
-// MIDI player's own files (midi*.cpp).
+// MIDI music (one song at a time, optionally looping), declared in its own
+// header beside the MIDI player's files (midi*.cpp).
 // ===========================================================================
+#include "el/sound/midi.h"

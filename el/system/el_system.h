@@ -98,6 +98,10 @@ int StartProgram(int argc, char** argv, const elProgramSetup& setup);
 int RunMainLoop(void (*sceneFrame)());
 // One frame: time step, mouse movement, scene work, blink, cursor.
 void RunFrame(void (*sceneFrame)());
+// The main loop's step for the music: when the player has reported the end
+// of a song since the last step, hands WindowProc a music notification and
+// returns true.
+bool DeliverMusicEnd();
 
 // Start-up, window procedure and key sampling.
 void Initialize();

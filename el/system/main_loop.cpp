@@ -2,6 +2,7 @@
 // empty.
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
+#include "platform/music.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
 
@@ -44,9 +45,19 @@ void RunFrame(void (*sceneFrame)()) {
   UpdateCursorVisibility();
 }
 
+bool DeliverMusicEnd() {
+  if (!platform::TakeMusicEnded()) return false;
+  platform::WindowEvent notify;
+  notify.message = platform::WindowMessage::MusicNotify;
+  notify.code = platform::kMusicNotifyPlayedToEnd;
+  WindowProc(notify);
+  return true;
+}
+
 int RunMainLoop(void (*sceneFrame)()) {
   for (;;) {
     platform::ServeInstanceRequests();
+    if (DeliverMusicEnd()) continue;
     platform::WindowEvent event;
     if (platform::PollEvent(event)) {
       WindowProc(event);

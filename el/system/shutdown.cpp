@@ -1,8 +1,10 @@
 // The orderly shutdown, run once whichever way the program ends.
 #include "el/draw/el_draw.h"
 #include "el/sound/el_sound.h"
+#include "el/sound/midi.h"
 #include "el/system/el_system.h"
 #include "el/text/el_text.h"
+#include "platform/music.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
 
@@ -14,6 +16,10 @@ int Shutdown() {
   elWindowState.shutdownRuns += 1;
   ReleaseCursorClip();
   FreeFontDescription();
+  // The music stops with the program: the song is closed and the
+  // synthesiser freed before the sound device goes.
+  elSound::CloseMidi();
+  platform::ReleaseMusic();
   elSound::Release();
   elDraw::ReleaseAll();
   if (elWindowState.haveMutex) {

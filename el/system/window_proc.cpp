@@ -1,8 +1,10 @@
 // The window procedure: turns window events into the library's input state
 // and handles activation, moving and closing.
 #include "el/draw/el_draw.h"
+#include "el/sound/midi.h"
 #include "el/system/el_system.h"
 #include "platform/keys.h"
+#include "platform/music.h"
 #include "platform/window.h"
 
 namespace {
@@ -79,6 +81,14 @@ void OnClose() {
   elWindowState.quitPosted = 1;
 }
 
+// A song's play ended: only a song that played to its end while one is
+// open, and only once the player has really stopped, goes on to the end
+// handler (which may start it again).
+void OnMusicNotify(uint32_t code) {
+  if (code != platform::kMusicNotifyPlayedToEnd || elMidiState.midiOpen != 1) return;
+  if (platform::GetMusicMode() == platform::MusicMode::Stopped) elSound::OnMidiEnd();
+}
+
 void OnMove(int x, int y) {
   elWindowState.clientX = SignedWord(x);
   elWindowState.clientY = SignedWord(y);
@@ -153,6 +163,9 @@ int32_t WindowProc(const platform::WindowEvent& event) {
       // Another copy was started; taking the event from the queue already
       // brought this window to the front.
       return kConsumed;
+    case WindowMessage::MusicNotify:
+      OnMusicNotify(event.code);
+      return kDefault;
     default:
       return kDefault;
   }

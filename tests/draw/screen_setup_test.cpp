@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "el/draw/el_draw.h"
+#include "el/sound/midi.h"
 #include "tests/draw/draw_fixture.h"
 
 namespace {
@@ -110,9 +111,13 @@ TEST_F(ScreenTest, StartsTheSystemLayerModes) {
   elWindowState.textInputMode = 1;
   elWindowState.systemKeyMode = 2;
   elWindowState.cursorConfinement = 1;
+  elMidiState = {1, 1, 0};
   elSystem::ReportError("test", "raise the error flag");
   ASSERT_EQ(elDraw::Screen(800, 600, 1), 1);
   EXPECT_EQ(elSystem::HasError(), 0);
+  EXPECT_EQ(elMidiState.midiOpen, 0);
+  EXPECT_EQ(elMidiState.midiEnded, 0);
+  EXPECT_EQ(elMidiState.midiLoop, 1);
   EXPECT_EQ(elWindowState.textInputMode, 0);
   EXPECT_EQ(elWindowState.systemKeyMode, 0);
   int left, top, right, bottom;

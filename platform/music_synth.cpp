@@ -1,0 +1,288 @@
+// The synthesiser and the song player behind platform/music.h. The player
+// is made afresh from the song's bytes each time the song starts, so every
+// start is a start from the first event with nothing left over from the
+// last run; between starts the synthesiser keeps sounding what still rings.
+#include <fluidsynth.h>
+#include <glib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/music.h"
+
+namespace platform {
+namespace {
+
+constexpr int kDefaultRate = 44100;
+constexpr int kMinRate = 8000;
+constexpr int kMaxRate = 96000;
+constexpr int kRenderChunkFrames = 256;
+
+struct MusicState {
+  std::mutex lock;
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_player_t* player = nullptr;  // the current run of the song, if any
+  std::vector<uint8_t> song;         // the open song's file
+  bool songOpen = false;
+  bool playing = false;
+  // False from a stop until the next start: nothing is rendered, so not even
+  // the echo of the stopped song is heard.
+  bool sounding = false;
+  int rate = kDefaultRate;
+  // Frames rendered since the song started; the player reads the song in
+  // its first step, and its position means nothing before that.
+  int64_t framesSinceStart = 0;
+  std::string soundfont;
+  MidiFileProblem lastProblem = MidiFileProblem::None;
+};
+
+// Never destroyed: the audio thread may still render while the program exits.
+MusicState& State() {
+  static MusicState* state = new MusicState;
+  return *state;
+}
+
+std::atomic<bool> songEnded{false};
+
+void IgnoreLibraryLog(int, const char*, void*) {}
+void IgnoreGlibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// The library would otherwise print its warnings and errors (about a
+// soundfont or a song) on standard error by itself.
+void SilenceLibraryLog() {
+  for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
+    fluid_set_log_function(level, IgnoreLibraryLog, nullptr);
+  }
+}
+
+// Runs on the main thread without the lock (loading a soundfont takes a
+// while); the finished synthesiser is handed over under the lock.
+bool StartSynth() {
+  MusicState& state = State();
+  {
+    std::lock_guard<std::mutex> hold(state.lock);
+    if (state.synth) return true;
+  }
+  SilenceLibraryLog();
+  fluid_settings_t* settings = new_fluid_settings();
+  if (!settings) return false;
+  fluid_settings_setnum(settings, "synth.sample-rate", kDefaultRate);
+  fluid_settings_setint(settings, "synth.lock-memory", 0);
+  fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  fluid_settings_setstr(settings, "player.timing-source", "sample");
+  // Notes ringing at the end of a song decay by themselves instead of
+  // being cut off by a reset.
+  fluid_settings_setint(settings, "player.reset-synth", 0);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  if (!synth) {
+    delete_fluid_settings(settings);
+    return false;
+  }
+  std::string soundfont = ChooseMusicSoundfont();
+  if (!soundfont.empty()) {
+    // A file the soundfont reader refuses goes on to the reader of another
+    // instrument format, which complains through glib's log; the one line
+    // below says it instead.
+    const GLogFunc previous = g_log_set_default_handler(IgnoreGlibLog, nullptr);
+    const int loaded = fluid_synth_sfload(synth, soundfont.c_str(), 1);
+    g_log_set_default_handler(previous, nullptr);
+    if (loaded == FLUID_FAILED) {
+      std::fprintf(stderr, "pokopoko: the soundfont \"%s\" could not be loaded\n", soundfont.c_str());
+      soundfont.clear();
+    }
+  }
+  static bool silenceReported = false;
+  if (soundfont.empty() && !silenceReported) {
+    silenceReported = true;
+    std::fprintf(stderr,
+                 "pokopoko: no General MIDI soundfont found (install timgm6mb-soundfont, or name a "
+                 ".sf2 file in POKOPOKO_SOUNDFONT or as soundfont in the settings file); music is "
+                 "silent\n");
+  }
+  std::lock_guard<std::mutex> hold(state.lock);
+  state.settings = settings;
+  state.synth = synth;
+  state.rate = kDefaultRate;
+  state.soundfont = soundfont;
+  return true;
+}
+
+// With the lock held: ends the current run of the song, if any.
+void DropPlayer(MusicState& state) {
+  if (state.player) delete_fluid_player(state.player);
+  state.player = nullptr;
+  state.playing = false;
+  songEnded = false;
+}
+
+// With the lock held: every voice off at once, and no more rendering until
+// the next start, so the next frame is silent.
+void SilenceSynth(MusicState& state) {
+  if (state.synth) fluid_synth_all_sounds_off(state.synth, -1);
+  state.sounding = false;
+}
+
+// With the lock held, after rendering: the song has ended once the player's
+// position reached its last event (or the player gave up on the song).
+void NoteSongEnd(MusicState& state, int frames) {
+  if (!state.playing || !state.player) return;
+  state.framesSinceStart += frames;
+  if (state.framesSinceStart < fluid_synth_get_internal_bufsize(state.synth)) return;
+  const bool atEnd = fluid_player_get_current_tick(state.player) >= fluid_player_get_total_ticks(state.player);
+  if (atEnd || fluid_player_get_status(state.player) == FLUID_PLAYER_DONE) {
+    state.playing = false;
+    songEnded = true;
+  }
+}
+
+void SetSynthRate(MusicState& state, int rate) {
+  if (rate == state.rate) return;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  fluid_synth_set_sample_rate(state.synth, static_cast<float>(rate));
+#pragma GCC diagnostic pop
+  state.rate = rate;
+}
+
+void MixerMusicSource(float* interleavedStereo, int frames, int rate, void*) {
+  RenderMusic(interleavedStereo, frames, rate);
+}
+
+}  // namespace
+
+bool OpenMusicFile(const std::string& path) {
+  CloseMusicFile();
+  MusicState& state = State();
+  std::vector<uint8_t> bytes;
+  MidiFileProblem problem = MidiFileProblem::None;
+  const bool readable = ReadWholeFile(path, bytes, kMaxMidiFileBytes);
+  if (readable) problem = CheckMidiFile(bytes.data(), bytes.size());
+  {
+    std::lock_guard<std::mutex> hold(state.lock);
+    state.lastProblem = problem;
+  }
+  if (!readable || problem != MidiFileProblem::None) return false;
+  if (!StartSynth()) return false;
+  {
+    std::lock_guard<std::mutex> hold(state.lock);
+    // Each song starts from the instruments and controllers every General
+    // MIDI song may expect.
+    fluid_synth_system_reset(state.synth);
+    state.song = std::move(bytes);
+    state.songOpen = true;
+  }
+  // Outside the music lock: the mixer calls RenderMusic with its own lock
+  // held, so the music lock is never held while the mixer's is taken.
+  SetAudioMusicSource(MixerMusicSource, nullptr);
+  return true;
+}
+
+MidiFileProblem LastMusicFileProblem() {
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  return state.lastProblem;
+}
+
+bool PlayMusicFromStart() {
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  if (!state.songOpen) return false;
+  DropPlayer(state);
+  // A note the song left held (or one cut short by starting over) is let
+  // go rather than left sounding for ever; it fades as released notes do.
+  fluid_synth_all_notes_off(state.synth, -1);
+  state.player = new_fluid_player(state.synth);
+  if (!state.player) return false;
+  if (fluid_player_add_mem(state.player, state.song.data(), state.song.size()) != FLUID_OK ||
+      fluid_player_play(state.player) != FLUID_OK) {
+    DropPlayer(state);
+    return false;
+  }
+  state.playing = true;
+  state.sounding = true;
+  state.framesSinceStart = 0;
+  return true;
+}
+
+bool StopMusic() {
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  if (!state.songOpen) return false;
+  DropPlayer(state);
+  SilenceSynth(state);
+  return true;
+}
+
+bool CloseMusicFile() {
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  if (!state.songOpen) return false;
+  DropPlayer(state);
+  SilenceSynth(state);
+  state.song.clear();
+  state.song.shrink_to_fit();
+  state.songOpen = false;
+  return true;
+}
+
+MusicMode GetMusicMode() {
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  if (!state.songOpen) return MusicMode::NotOpen;
+  return state.playing ? MusicMode::Playing : MusicMode::Stopped;
+}
+
+bool TakeMusicEnded() { return songEnded.exchange(false); }
+
+void RenderMusic(float* interleavedStereo, int frames, int rate) {
+  if (!interleavedStereo || frames <= 0 || rate < kMinRate || rate > kMaxRate) return;
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  if (!state.synth || !state.sounding) return;
+  SetSynthRate(state, rate);
+  float chunk[2 * kRenderChunkFrames];
+  for (int done = 0; done < frames;) {
+    const int count = std::min(kRenderChunkFrames, frames - done);
+    fluid_synth_write_float(state.synth, count, chunk, 0, 2, chunk, 1, 2);
+    float* out = interleavedStereo + 2 * done;
+    for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i];
+    done += count;
+  }
+  NoteSongEnd(state, frames);
+}
+
+std::string MusicSoundfontPath() {
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  return state.soundfont;
+}
+
+int ActiveMusicVoices() {
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  // A stopped synthesiser renders nothing, so nothing sounds whatever notes
+  // its last rendered frame still counted.
+  return state.synth && state.sounding ? fluid_synth_get_active_voice_count(state.synth) : 0;
+}
+
+void ReleaseMusic() {
+  SetAudioMusicSource(nullptr, nullptr);
+  CloseMusicFile();
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  if (state.synth) delete_fluid_synth(state.synth);
+  if (state.settings) delete_fluid_settings(state.settings);
+  state.synth = nullptr;
+  state.settings = nullptr;
+  state.soundfont.clear();
+  state.rate = kDefaultRate;
+  state.lastProblem = MidiFileProblem::None;
+}
+
+}  // namespace platform
