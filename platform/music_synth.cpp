@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -21,7 +23,7 @@ namespace {
 constexpr int kDefaultRate = 44100;
 constexpr int kMinRate = 8000;
 constexpr int kMaxRate = 96000;
-constexpr int kRenderChunkFrames = 256;
+constexpr int kRenderChunkFrames = 1024;  // the mixer's block
 
 struct MusicState {
   std::mutex lock;
@@ -93,7 +95,10 @@ bool StartSynth() {
     const int loaded = fluid_synth_sfload(synth, soundfont.c_str(), 1);
     g_log_set_default_handler(previous, nullptr);
     if (loaded == FLUID_FAILED) {
-      std::fprintf(stderr, "pokopoko: the soundfont \"%s\" could not be loaded\n", soundfont.c_str());
+      static std::set<std::string> reported;
+      if (reported.insert(soundfont).second) {
+        std::fprintf(stderr, "pokopoko: the soundfont \"%s\" could not be loaded\n", soundfont.c_str());
+      }
       soundfont.clear();
     }
   }
