@@ -17,6 +17,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
   libopenal-dev
+  libpixman-1-dev
   clang libclang-rt-14-dev
 )
 

@@ -1,5 +1,5 @@
 // Filters that change a region of the already drawn back buffer in place:
-// rising smoke, blur and noise. Regions are cut to the back buffer: a
+// blur and noise (the smoke has its own file). Regions are cut to the back buffer: a
 // pixel is changed only when it and every pixel it reads lie inside.
 #include <cstdlib>
 
@@ -13,15 +13,14 @@ namespace {
 // place among the first thousand.
 struct NoiseWalk {
   int position = 0;
-  int Current() const { return NoiseTable[position]; }
   void Advance() { position = position < 9999 ? position + 1 : std::rand() % 1000; }
   int Next() {
-    const int value = Current();
+    const int value = NoiseTable[position];
     Advance();
     return value;
   }
 };
-NoiseWalk SmokeNoise, SmokeFadeNoise, PlainNoise, ChannelNoise;
+NoiseWalk PlainNoise, ChannelNoise;
 
 // The back buffer locked for the length of its life.
 class LockedBack {
@@ -72,30 +71,6 @@ uint16_t NeighbourMean(LockedBack& b, int64_t x, int64_t y, const bool fade[3], 
   return KeepUnchanged(original, Join5(mean[0], mean[1], mean[2]));
 }
 
-int SmokePass(NoiseWalk& noise, const bool fade[3], int x, int y, int w, int h) {
-  LockedBack b;
-  if (!b.pixels) return BackBuffer() ? 0 : 1;
-  // Pixel (x + i, y + j) takes from P = (x + i, y + j + 1), whose
-  // neighbours reach one column either side and one row below P.
-  const Span columns = Inner(x, w, b.width, -1, 1);
-  const Span rows = Inner(y, h, b.height, 0, 2);
-  int run = 0;
-  for (int64_t j = rows.from; j < rows.to; ++j) {
-    for (int64_t i = columns.from; i < columns.to; ++i) {
-      const int64_t px = int64_t{x} + i, py = int64_t{y} + j + 1;
-      ++run;
-      if (run < noise.Current()) {
-        b.At(px, py - 1) = NeighbourMean(b, px, py, fade, b.At(px, py));
-      } else {
-        b.At(px, py - 1) = b.At(px, py);
-        run = 0;
-        noise.Advance();
-      }
-    }
-  }
-  return 1;
-}
-
 int BlurPass(const bool fade[3], int x, int y, int w, int h) {
   LockedBack b;
   if (!b.pixels) return BackBuffer() ? 0 : 1;
@@ -131,16 +106,6 @@ int NoisePass(NoiseWalk& noise, const bool add[3], int shift, int x, int y, int 
 }
 
 }  // namespace
-
-int Smoke(int x, int y, int w, int h) {
-  const bool fade[3] = {false, false, false};
-  return SmokePass(SmokeNoise, fade, x, y, w, h);
-}
-
-int SmokeFade(int fadeRed, int fadeGreen, int fadeBlue, int x, int y, int w, int h) {
-  const bool fade[3] = {fadeRed != 0, fadeGreen != 0, fadeBlue != 0};
-  return SmokePass(SmokeFadeNoise, fade, x, y, w, h);
-}
 
 int BlurArea(int x, int y, int w, int h) {
   const bool fade[3] = {false, false, false};

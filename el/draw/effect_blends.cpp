@@ -1,91 +1,104 @@
 // Blending copies: half, alpha, fades, their gradients, add and subtract.
 // Each destination pixel mixes the source pixel s (0 is transparent) with
 // the destination pixel d under it.
-#include <array>
-#include <cstring>
+#include "el/draw/effect_vectors.h"
 
-#include "el/draw/effect_frame.h"
-#include "platform/keyed_copy.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace elDraw {
 
 namespace {
 
-// Per-channel blend results for every pair of native channel values
-// (s x 64 + d), already shifted into place, so a pixel is three lookups
-// and two ORs. Kept for the last alphas asked for: a sprite drawn many
-// times at one alpha builds it once.
-struct AlphaTables {
-  float alphas[3] = {-1.0f, -1.0f, -1.0f};
-  PixelFormatRecord format;
-  std::array<uint16_t, 64 * 64> table[3];
-};
-AlphaTables Alpha;
-
-const AlphaTables& AlphaTablesFor(const float alphas[3]) {
-  if (std::memcmp(Alpha.alphas, alphas, sizeof Alpha.alphas) == 0 &&
-      std::memcmp(&Alpha.format, &PixelFormat, sizeof PixelFormat) == 0) {
-    return Alpha;
-  }
-  for (int c = 0; c < 3; ++c) {
-    const NativeChannel channel = Native(c);
-    const float a = alphas[c];
-    const float b = 1.0f - a;
-    for (int s = 0; s <= channel.max; ++s) {
-      for (int d = 0; d <= channel.max; ++d) {
-        const int v = SaturateChannel(a * static_cast<float>(s) + b * static_cast<float>(d), channel.max);
-        Alpha.table[c][s * 64 + d] = static_cast<uint16_t>(v << channel.shift);
-      }
-    }
-    Alpha.alphas[c] = a;
-  }
-  Alpha.format = PixelFormat;
-  return Alpha;
+#if defined(__SSE2__)
+// Four lanes of one channel: alpha x s + (1 - alpha) x d in single
+// precision, kept within 0..max (the lower bound also turns a number that
+// is not one into 0) and truncated.
+inline __m128i AlphaLanes(__m128i s, __m128i d, __m128 a, __m128 b, __m128 max) {
+  const __m128 v = _mm_add_ps(_mm_mul_ps(a, _mm_cvtepi32_ps(s)), _mm_mul_ps(b, _mm_cvtepi32_ps(d)));
+  return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), max));
 }
+#endif
 
 int AlphaCopy(int x, int y, const float alphas[3], int object, int left, int top, int right,
               int bottom) {
-  const AlphaTables& t = AlphaTablesFor(alphas);
-  const PixelFormatRecord& f = PixelFormat;
-  const int rs = f.redShift, gs = f.greenShift, bs = f.blueShift;
-  const uint32_t rm = f.redMask >> rs, gm = f.greenMask >> gs, bm = f.blueMask >> bs;
-  const uint16_t* tr = t.table[0].data();
-  const uint16_t* tg = t.table[1].data();
-  const uint16_t* tb = t.table[2].data();
-  return ForEachSourcePixel(x, y, object, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
-    const uint32_t sv = s, dv = d;
-    d = static_cast<uint16_t>(tr[((sv >> rs) & rm) * 64 + ((dv >> rs) & rm)] |
-                              tg[((sv >> gs) & gm) * 64 + ((dv >> gs) & gm)] |
-                              tb[((sv >> bs) & bm) * 64 + ((dv >> bs) & bm)]);
+#if defined(__SSE2__)
+  const __m128 a[3] = {_mm_set1_ps(alphas[0]), _mm_set1_ps(alphas[1]), _mm_set1_ps(alphas[2])};
+  const __m128 b[3] = {_mm_set1_ps(1.0f - alphas[0]), _mm_set1_ps(1.0f - alphas[1]),
+                       _mm_set1_ps(1.0f - alphas[2])};
+  return WithLayout([&](auto l) {
+    return RunEffectCopy(x, y, object, left, top, right, bottom, [&](const EffectCopy& copy) {
+      BlendRows(copy, [&](PixelVector s, PixelVector d) {
+        const __m128i zero = _mm_setzero_si128();
+        auto channel = [&](int shift, int max, int c) {
+          const __m128i mask = _mm_set1_epi16(static_cast<int16_t>(max));
+          const __m128i sc = _mm_and_si128(_mm_srli_epi16((__m128i)s, shift), mask);
+          const __m128i dc = _mm_and_si128(_mm_srli_epi16((__m128i)d, shift), mask);
+          const __m128 top = _mm_set1_ps(static_cast<float>(max));
+          const __m128i low = AlphaLanes(_mm_unpacklo_epi16(sc, zero), _mm_unpacklo_epi16(dc, zero), a[c], b[c], top);
+          const __m128i high = AlphaLanes(_mm_unpackhi_epi16(sc, zero), _mm_unpackhi_epi16(dc, zero), a[c], b[c], top);
+          return _mm_slli_epi16(_mm_packs_epi32(low, high), shift);
+        };
+        return (PixelVector)_mm_or_si128(_mm_or_si128(channel(l.redShift, l.redMax, 0), channel(l.greenShift, l.greenMax, 1)),
+                                         channel(l.blueShift, l.blueMax, 2));
+      });
+    });
   });
+#else
+  // The same arithmetic a pixel at a time.
+  NativeChannel channels[3];
+  for (int c = 0; c < 3; ++c) channels[c] = Native(c);
+  return ForEachSourcePixel(x, y, object, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
+    uint16_t out = 0;
+    for (int c = 0; c < 3; ++c) {
+      const NativeChannel ch = channels[c];
+      const float v = alphas[c] * static_cast<float>((s >> ch.shift) & ch.max) +
+                      (1.0f - alphas[c]) * static_cast<float>((d >> ch.shift) & ch.max);
+      out |= static_cast<uint16_t>(SaturateChannel(v, ch.max) << ch.shift);
+    }
+    d = out;
+  });
+#endif
 }
 
-// The three channels' FadeTable slices for step values a (31 - level).
+// Each 5-bit channel: max(s - a, 0) + max(d - (31 - a), 0), FadeTable's
+// entry for step value a. A channel at step 0 is the source's and at step
+// 31 the destination's: those keep the low bit a 6-bit channel has beyond
+// the 5 bits.
 int FadeCopy(int x, int y, const int steps[3], int object, int left, int top, int right,
              int bottom) {
-  const uint16_t(*r)[32] = FadeTable[0][steps[0]];
-  const uint16_t(*g)[32] = FadeTable[1][steps[1]];
-  const uint16_t(*b)[32] = FadeTable[2][steps[2]];
-  // A channel at step 0 is the source's and at step 31 the destination's:
-  // those keep the low bit a 6-bit channel has beyond the table's 5 bits.
+  int shifts[3];
+  Shifts5(shifts);
   const uint16_t fromSource = LowBits(steps[0] == 0, steps[1] == 0, steps[2] == 0);
   const uint16_t fromDestination = LowBits(steps[0] == 31, steps[1] == 31, steps[2] == 31);
-  return ForEachSourcePixel(x, y, object, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
-    const uint8_t* sc = SplitTable[s];
-    const uint8_t* dc = SplitTable[d];
-    d = static_cast<uint16_t>(r[sc[0]][dc[0]] | g[sc[1]][dc[1]] | b[sc[2]][dc[2]] | (s & fromSource) |
-                              (d & fromDestination));
+  return RunEffectCopy(x, y, object, left, top, right, bottom, [&](const EffectCopy& copy) {
+    BlendRows(copy, [&](PixelVector s, PixelVector d) {
+      PixelVector out = (s & fromSource) | (d & fromDestination);
+      for (int c = 0; c < 3; ++c) {
+        const PixelVector a = Splat(steps[c]), rest = Splat(31 - steps[c]);
+        const PixelVector v = SubtractToZero(Field5(s, shifts[c]), a) + SubtractToZero(Field5(d, shifts[c]), rest);
+        out |= v << shifts[c];
+      }
+      return out;
+    });
   });
 }
 
+// Each 5-bit channel: min(max(s - a, 0) + d, 31), SubAddTable's entry.
 int AddCopy(int x, int y, int step, int object, int left, int top, int right, int bottom) {
-  const uint16_t(*r)[32] = SubAddTable[0][step];
-  const uint16_t(*g)[32] = SubAddTable[1][step];
-  const uint16_t(*b)[32] = SubAddTable[2][step];
-  return ForEachSourcePixel(x, y, object, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
-    const uint8_t* sc = SplitTable[s];
-    const uint8_t* dc = SplitTable[d];
-    d = static_cast<uint16_t>(r[sc[0]][dc[0]] | g[sc[1]][dc[1]] | b[sc[2]][dc[2]]);
+  int shifts[3];
+  Shifts5(shifts);
+  const PixelVector a = Splat(step), full = Splat(31);
+  return RunEffectCopy(x, y, object, left, top, right, bottom, [&](const EffectCopy& copy) {
+    BlendRows(copy, [&](PixelVector s, PixelVector d) {
+      PixelVector out = Splat(0);
+      for (int c = 0; c < 3; ++c) {
+        const PixelVector v = SubtractToZero(Field5(s, shifts[c]), a) + Field5(d, shifts[c]);
+        out |= AtMost(v, full) << shifts[c];
+      }
+      return out;
+    });
   });
 }
 
@@ -99,29 +112,9 @@ int GradientSteps(int64_t p, int start, int spacing) {
 }  // namespace
 
 int DrawHalf(int x, int y, int object, int left, int top, int right, int bottom) {
-  const uint16_t mask = static_cast<uint16_t>(PixelFormat.halfMask);
+  const PixelVector mask = Splat(PixelFormat.halfMask);
   return RunEffectCopy(x, y, object, left, top, right, bottom, [&](const EffectCopy& c) {
-    using platform::PixelVector;
-    const PixelVector maskVector = {mask, mask, mask, mask, mask, mask, mask, mask};
-    for (int j = 0; j < c.height; ++j) {
-      const uint16_t* s = c.SrcRow(j);
-      uint16_t* d = c.DstRow(j);
-      int i = 0;
-      // Eight pixels at a time: the blend, then the old destination kept
-      // where the source is 0.
-      for (; i + 8 <= c.width; i += 8) {
-        PixelVector sv, dv;
-        std::memcpy(&sv, s + i, sizeof sv);
-        std::memcpy(&dv, d + i, sizeof dv);
-        const PixelVector blend = ((sv >> 1) & maskVector) + ((dv >> 1) & maskVector);
-        const PixelVector opaque = (PixelVector)(sv != 0);
-        const PixelVector out = (blend & opaque) | (dv & ~opaque);
-        std::memcpy(d + i, &out, sizeof out);
-      }
-      for (; i < c.width; ++i) {
-        if (s[i] != 0) d[i] = static_cast<uint16_t>(((s[i] >> 1) & mask) + ((d[i] >> 1) & mask));
-      }
-    }
+    BlendRows(c, [&](PixelVector s, PixelVector d) { return ((s >> 1) & mask) + ((d >> 1) & mask); });
   });
 }
 
@@ -209,11 +202,18 @@ int DrawAddLevel(int x, int y, float strength, int object, int left, int top, in
   return AddCopy(x, y, std::clamp(a, 0, 31), object, left, top, right, bottom);
 }
 
+// Each 5-bit channel of d less the red 5-bit value of s, not below 0
+// (SubTable's entry).
 int DrawSubtract(int x, int y, int object, int left, int top, int right, int bottom) {
-  return ForEachSourcePixel(x, y, object, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
-    const int sr = SplitTable[s][0];
-    const uint8_t* dc = SplitTable[d];
-    d = static_cast<uint16_t>(SubTable[0][dc[0]][sr] | SubTable[1][dc[1]][sr] | SubTable[2][dc[2]][sr]);
+  int shifts[3];
+  Shifts5(shifts);
+  return RunEffectCopy(x, y, object, left, top, right, bottom, [&](const EffectCopy& copy) {
+    BlendRows(copy, [&](PixelVector s, PixelVector d) {
+      const PixelVector red = Field5(s, shifts[0]);
+      PixelVector out = Splat(0);
+      for (int c = 0; c < 3; ++c) out |= SubtractToZero(Field5(d, shifts[c]), red) << shifts[c];
+      return out;
+    });
   });
 }
 

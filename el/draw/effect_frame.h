@@ -190,6 +190,30 @@ inline NativeChannel Native(int channel) {
   return NativeChannel{shifts[channel], static_cast<int>(masks[channel] >> shifts[channel])};
 }
 
+// The two pixel layouts with their shifts as constants, so the hot loops
+// shift by immediates, and the same fields read from PixelFormat for any
+// other layout. WithLayout(f) calls f with the one that matches.
+template <int kRed, int kGreen, int kBlue, int kGreenMax>
+struct FixedLayout {
+  static constexpr int redShift = kRed, greenShift = kGreen, blueShift = kBlue;
+  static constexpr int redMax = 31, greenMax = kGreenMax, blueMax = 31;
+  static constexpr int redShift5 = kRed, greenShift5 = kGreen + (kGreenMax == 63 ? 1 : 0), blueShift5 = kBlue;
+};
+using Layout565 = FixedLayout<11, 5, 0, 63>;
+using Layout555 = FixedLayout<10, 5, 0, 31>;
+struct AnyLayout {
+  int redShift, greenShift, blueShift, redMax, greenMax, blueMax, redShift5, greenShift5, blueShift5;
+};
+template <class F>
+auto WithLayout(F f) {
+  const PixelFormatRecord& p = PixelFormat;
+  if (p.redMask == 0xF800 && p.greenMask == 0x07E0 && p.blueMask == 0x001F) return f(Layout565{});
+  if (p.redMask == 0x7C00 && p.greenMask == 0x03E0 && p.blueMask == 0x001F) return f(Layout555{});
+  return f(AnyLayout{p.redShift, p.greenShift, p.blueShift, static_cast<int>(p.redMask >> p.redShift),
+                     static_cast<int>(p.greenMask >> p.greenShift), static_cast<int>(p.blueMask >> p.blueShift),
+                     p.redShift5, p.greenShift5, p.blueShift5});
+}
+
 // A float channel value truncated and kept within 0..max (not a number: 0).
 inline int SaturateChannel(double value, int max) {
   if (!(value > 0.0)) return 0;

@@ -38,6 +38,19 @@ int64_t TruncatedProduct(int64_t size, float scale) {
   return static_cast<int64_t>(v);
 }
 
+// Narrows [from, to) to the columns i where a + i b may lie in [low, high],
+// one column wider on each side so the exact test inside decides.
+void Narrow(int64_t& from, int64_t& to, double a, double b, double low, double high) {
+  if (b == 0.0) {
+    if (a < low || a > high) to = from;
+    return;
+  }
+  double first = (low - a) / b, last = (high - a) / b;
+  if (first > last) std::swap(first, last);
+  from = std::max<int64_t>(from, static_cast<int64_t>(std::max(std::floor(first) - 1.0, -1e15)));
+  to = std::min<int64_t>(to, static_cast<int64_t>(std::min(std::ceil(last) + 2.0, 1e15)));
+}
+
 template <bool kScaled, bool kTiled, bool kFloor>
 int RotateCopy(const Rotation& r, int object, int left, int top, int right, int bottom) {
   platform::Surface* source = ObjectSurface(object);
@@ -82,9 +95,16 @@ int RotateCopy(const Rotation& r, int object, int left, int top, int right, int 
       if (!(xScale != 0.0 && yScale != 0.0)) continue;  // a row whose scale passes 0
     }
     uint16_t* out = lock.dst + static_cast<size_t>(r.boxTop + j) * lock.dstStride + r.boxLeft;
-    int64_t U = U0 - j * sine + i0 * cosine;
-    int64_t V = V0 + j * cosine + i0 * sine;
-    for (int64_t i = i0; i < i1; ++i, U += cosine, V += sine) {
+    int64_t from = i0, to = i1;
+    const int64_t rowU = U0 - j * sine, rowV = V0 + j * cosine;
+    if (!kScaled && !kTiled) {
+      // Only the columns where the turned source can lie are walked.
+      Narrow(from, to, static_cast<double>(rowU), static_cast<double>(cosine), 360.0 * (ou - 1), 360.0 * (ou + sw + 1));
+      Narrow(from, to, static_cast<double>(rowV), static_cast<double>(sine), 360.0 * (ov - 1), 360.0 * (ov + sh + 1));
+    }
+    int64_t U = rowU + from * cosine;
+    int64_t V = rowV + from * sine;
+    for (int64_t i = from; i < to; ++i, U += cosine, V += sine) {
       int64_t u = U / 360 - ou;
       int64_t v = V / 360 - ov;
       if (kScaled && !(Divide(u, xScale, u) && Divide(v, yScale, v))) continue;

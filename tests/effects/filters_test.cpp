@@ -1,5 +1,7 @@
 // Back-buffer filters: blur and smoke of one colour, noise bounds, the
 // mosaic, the zooms, and regions reaching past the back buffer.
+#include <cstdlib>
+
 #include "tests/effects/effect_fixture.h"
 
 namespace {
@@ -32,6 +34,90 @@ TEST_F(FilterTest, SmokeMovesThePictureUpOneRow) {
     copied += p == Pixel5(31, 31, 31);
   }
   EXPECT_GT(copied, 0);
+}
+
+// The smoke pass as a plain walk: a run counter and the noise decide, pixel
+// by pixel in reading order, whether (x + i, y + j) takes the pixel below it
+// or the mean of that pixel's four neighbours.
+struct SmokeReference {
+  int position = 0;
+  void Pass(std::vector<uint16_t>& screen, int x, int y, int w, int h, const bool fade[3]) {
+    int run = 0;
+    auto at = [&](int px, int py) -> uint16_t& { return screen[static_cast<size_t>(py) * 800 + px]; };
+    const PixelFormatRecord& f = PixelFormat;
+    const int shifts[3] = {f.redShift5, f.greenShift5, f.blueShift5};
+    for (int j = 1; j <= h - 2; ++j) {
+      for (int i = 1; i <= w - 2; ++i) {
+        const int px = x + i, py = y + j + 1;
+        const uint16_t p = at(px, py);
+        ++run;
+        if (run < NoiseTable[position]) {
+          const uint16_t n[4] = {at(px - 1, py), at(px + 1, py), at(px, py - 1), at(px, py + 1)};
+          uint16_t out = 0;
+          for (int c = 0; c < 3; ++c) {
+            int sum = 0;
+            for (uint16_t q : n) sum += SplitTable[q][c];
+            int mean = sum >> 2;
+            if (fade[c] && mean > 0) --mean;
+            out |= static_cast<uint16_t>(mean << shifts[c]);
+            // A channel that comes out as it was keeps its low bit.
+            if (mean == SplitTable[p][c]) {
+              const uint32_t masks[3] = {f.redMask, f.greenMask, f.blueMask};
+              out |= static_cast<uint16_t>(p & masks[c] & ~(31u << shifts[c]));
+            }
+          }
+          at(px, py - 1) = out;
+        } else {
+          at(px, py - 1) = p;
+          run = 0;
+          position = position < 9999 ? position + 1 : std::rand() % 1000;
+        }
+      }
+    }
+  }
+};
+
+TEST_F(FilterTest, SmokePassesMatchThePlainWalk) {
+  const bool none[3] = {false, false, false}, some[3] = {true, false, true};
+  const struct {
+    const bool* fade;
+    int (*pass)(int x, int y, int w, int h);
+  } members[] = {{none, [](int x, int y, int w, int h) { return elDraw::Smoke(x, y, w, h); }},
+                 {some, [](int x, int y, int w, int h) { return elDraw::SmokeFade(1, 0, 1, x, y, w, h); }}};
+  for (platform::PixelLayout layout : kLayouts) {
+    StartLayer(layout);
+    for (const auto& member : members) {
+      std::srand(7);
+      for (int i = 0; i < 800 * 600; ++i) {
+        SetBackPixel(i % 800, i / 800, static_cast<uint16_t>(std::rand() & PixelFormat.fullMask));
+      }
+      std::vector<uint16_t> screen = BackRect(0, 0, 800, 600);
+      // Each member's noise position is its own: find the one that gives
+      // its first pass, then follow it through passes that wrap the table.
+      ASSERT_EQ(member.pass(100, 100, 20, 10), 1);
+      const std::vector<uint16_t> first = BackRect(0, 0, 800, 600);
+      SmokeReference reference;
+      bool found = false;
+      for (int start = 0; start < 10000 && !found; ++start) {
+        std::vector<uint16_t> trial = screen;
+        reference.position = start;
+        reference.Pass(trial, 100, 100, 20, 10, member.fade);
+        if (trial == first) {
+          found = true;
+          screen = trial;
+        }
+      }
+      ASSERT_TRUE(found);
+      for (int pass = 0; pass < 120; ++pass) {
+        const int x = pass % 7 * 90, y = pass % 5 * 100, w = 70 + pass % 3;
+        std::srand(static_cast<unsigned>(pass));
+        reference.Pass(screen, x, y, w, 60, member.fade);
+        std::srand(static_cast<unsigned>(pass));
+        ASSERT_EQ(member.pass(x, y, w, 60), 1);
+        ASSERT_EQ(BackRect(0, 0, 800, 600), screen) << "pass " << pass;
+      }
+    }
+  }
 }
 
 TEST_F(FilterTest, NoiseAddsAtMostTwoAndLeavesWhiteAlone) {

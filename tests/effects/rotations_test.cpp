@@ -35,6 +35,40 @@ TEST_F(RotationTest, AngleZeroCopiesAndAHalfTurnIsUpsideDownAndMirrored) {
   EXPECT_EQ(BackRect(10, 20, 5, 3), Turned(numbers));
 }
 
+// The rotation as a plain walk over the whole box, with the accumulators
+// stepping per column and per row.
+std::vector<uint16_t> ReferenceRotate(int W, int H, int angle, const std::vector<uint16_t>& src, int sw, int sh) {
+  std::vector<uint16_t> box(static_cast<size_t>(W) * H, 0);
+  const int64_t sine = SineTable[angle], cosine = SineTable[angle + 90];
+  const int64_t hw = W >> 1, hh = H >> 1, ou = (W - sw) >> 1, ov = (H - sh) >> 1;
+  int64_t rowU = 360 * hw + sine * hh - cosine * hw, rowV = 360 * hh - sine * hw - cosine * hh;
+  for (int j = 0; j < H; ++j, rowU -= sine, rowV += cosine) {
+    int64_t U = rowU, V = rowV;
+    for (int i = 0; i < W; ++i, U += cosine, V += sine) {
+      const int64_t u = U / 360 - ou, v = V / 360 - ov;
+      if (u >= 0 && u < sw && v >= 0 && v < sh && src[v * sw + u] != 0) box[static_cast<size_t>(j) * W + i] = src[v * sw + u];
+    }
+  }
+  return box;
+}
+
+TEST_F(RotationTest, EveryAngleMatchesThePlainWalk) {
+  std::vector<uint16_t> src;
+  for (int i = 0; i < 13 * 9; ++i) src.push_back(i % 11 == 0 ? 0 : static_cast<uint16_t>(i));
+  const int object = MakePicture(13, 9, src);
+  const struct {
+    int W, H;
+  } boxes[] = {{13, 9}, {20, 20}, {7, 30}, {40, 11}};
+  for (auto b : boxes) {
+    for (int angle = 0; angle < 360; angle += 7) {
+      FillBack(0);
+      ASSERT_EQ(elDraw::DrawRotate(100, 100, 100 + b.W, 100 + b.H, angle, object, 0, 0, 13, 9), 1);
+      ASSERT_EQ(BackRect(100, 100, b.W, b.H), ReferenceRotate(b.W, b.H, angle, src, 13, 9))
+          << b.W << " x " << b.H << " at " << angle;
+    }
+  }
+}
+
 TEST_F(RotationTest, TransparentSourceAndClippingAtTheBackBufferEdge) {
   std::vector<uint16_t> numbers = Numbers();
   numbers[7] = 0;

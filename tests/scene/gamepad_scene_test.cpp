@@ -1,5 +1,7 @@
 // The princess played with a game controller alone: the stick walks her
-// diagonally, the d-pad turns her and the lowest face button swings.
+// diagonally, the d-pad turns her and the lowest face button swings; once
+// with a scripted headless pad, once with SDL's virtual controller.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/gamepad_keys.h"
@@ -66,6 +68,53 @@ TEST_F(GamepadScene, TheDpadTurnsHerAndTheFaceButtonSwingsAMemberAway) {
   EXPECT_EQ(player.swinging, 1);
   const int frames = RunSceneUntil([] { return memberState[1] == Flying; }, 60);
   EXPECT_EQ(memberState[1], Flying) << "after " << frames << " frames";
+}
+
+// The same through SDL: a virtual controller, read by the SDL backend.
+class SdlGamepadScene : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    platform::UseHeadlessJoysticks(false);
+    platform::ResetGamepadKeys();
+    platform::RescanJoysticks();
+    index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    mover = SDL_JoystickOpen(index);
+    ASSERT_NE(mover, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    platform::ResetGamepadKeys();
+    if (mover != nullptr) SDL_JoystickClose(mover);
+    if (index >= 0) SDL_JoystickDetachVirtual(index);
+    platform::StopJoysticks();
+    platform::UseHeadlessJoysticks(true);
+    SceneTest::TearDown();
+  }
+  void Play(int frames, int16_t stickX, int16_t stickY, int button = -1) {
+    SDL_JoystickSetVirtualAxis(mover, SDL_CONTROLLER_AXIS_LEFTX, stickX);
+    SDL_JoystickSetVirtualAxis(mover, SDL_CONTROLLER_AXIS_LEFTY, stickY);
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) SDL_JoystickSetVirtualButton(mover, b, b == button);
+    RunSceneFrames(frames);
+  }
+
+  int index = -1;
+  SDL_Joystick* mover = nullptr;
+};
+
+TEST_F(SdlGamepadScene, AVirtualControllerWalksAndSwings) {
+  WriteSpawns(PartyFacingRight());
+  Start(3);
+  Play(1, 0, 0);
+  const float startX = player.x, startY = player.y;
+  Play(20, 26000, -26000);  // up-right
+  EXPECT_EQ(player.facing, FacingUpRight);
+  EXPECT_GT(player.x - startX, 10.0f);
+  EXPECT_LT(player.y - startY, -10.0f);
+  Play(1, 0, 0);
+  Play(1, 0, 0, SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(player.swinging, 1);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void DrawFrame() {
   const ShowcasePage& page = PageAt(viewer.page);
   elDraw::ClearScreen();
   page.draw(viewer.frame);
-  elDraw::SetClip(0, 0, elDraw::ScreenWidth(), elDraw::ScreenHeight());
+  // Text is not clipped, so the title shows whatever clip the page keeps.
   PrintText(4, 580, "%d/%d  %s   (left/right: pages, Esc: quit)", viewer.page + 1, PageCount(),
             page.name);
   ++viewer.frame;
