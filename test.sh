@@ -8,8 +8,9 @@ bash "$here/scripts/deps.sh" tests
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy POKO_HEADLESS=1
 
-bash "$here/scripts/build.sh" build
+bash "$here/scripts/build.sh" build -DPOKO_TESTS=ON -DPOKO_BENCH=ON -DPOKO_TOOLS=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
+bash "$here/scripts/check_install.sh" "$here/build"
 
 # The sanitizer build is made with clang, which also builds the fuzz targets
 # there; their tests fuzz each reader for 20 s from its seed inputs. A

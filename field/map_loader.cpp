@@ -3,6 +3,7 @@
 #include "actors/enemies/enemy_records.h"
 #include "actors/party/party.h"
 #include "actors/party/player.h"
+#include "field/data_files.h"
 #include "field/field_internal.h"
 #include "field/number_reader.h"
 #include "field/rooms.h"
@@ -70,6 +71,7 @@ void ActOnSpawnCode(int32_t code, int column, int row, int enemySlots[kEnemyKind
 void LoadMap() {
   if (MapLoadStarted) return;
   MapLoadStarted = true;
+  ReportMissingDataFiles();
 
   int32_t last = 0;  // nothing read yet: cells after a failure get 0
   auto noAction = [](int32_t, int, int) {};

@@ -46,6 +46,18 @@ void Sleep(uint32_t ms) {
   RealSleep(ms);
 }
 
+void SleepBriefly() {
+  if (clockHooks.sleepBriefly) {
+    clockHooks.sleepBriefly(clockHooks.context);
+    return;
+  }
+  if (clockHooks.now) return;
+  // Short enough that the wait ends well within a millisecond of its
+  // deadline; the kernel's timer slack adds a little more.
+  timespec step{0, 200000L};
+  nanosleep(&step, nullptr);
+}
+
 void SetClockHooks(const ClockHooks& hooks) { clockHooks = hooks; }
 
 }  // namespace platform

@@ -107,8 +107,11 @@ void DrawScaled(int width, int height) {
       plan = PlanScaling(width, height, outputW, outputH, ScalingMode::Integer);
     }
   }
-  SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(state.renderer);
+  // The borders are cleared only when there are any.
+  if (plan.picture.x > 0 || plan.picture.y > 0 || plan.picture.w < outputW || plan.picture.h < outputH) {
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
+  }
   const SDL_Rect dest{plan.picture.x, plan.picture.y, plan.picture.w, plan.picture.h};
   SDL_RenderCopy(state.renderer, source, nullptr, &dest);
 }

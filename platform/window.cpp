@@ -8,6 +8,8 @@
 
 #include "platform/display_settings.h"
 #include "platform/key_bindings.h"
+#include "platform/present.h"
+#include "platform/screenshot.h"
 #include "platform/window_keys.h"
 #include "platform/window_sdl.h"
 
@@ -164,6 +166,9 @@ bool PollEvent(WindowEvent& event) {
   while (!got && !IsHeadless() && layer.sdlWindowOpen && sdl::TakeEvent(event)) {
     const WindowKeyAction action = WindowKeyActionFor(event);
     if (action == WindowKeyAction::ToggleFullscreen) SetWindowFullscreen(!layer.fullscreen);
+    if (action == WindowKeyAction::Screenshot && LastPresentedFrame() != nullptr) {
+      SaveScreenshot(*LastPresentedFrame(), PicturesFolder());
+    }
     got = action == WindowKeyAction::None;
   }
   if (!got) return false;

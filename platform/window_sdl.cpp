@@ -4,8 +4,11 @@
 
 #include <SDL.h>
 
+#include <clocale>
+
 #include "platform/audio_device.h"
 #include "platform/bitmap.h"
+#include "platform/display_density.h"
 #include "platform/keys.h"
 #include "platform/present.h"
 #include "platform/resources.h"
@@ -54,13 +57,9 @@ void WindowToPicture(int& x, int& y) {
 }
 
 // The window's size factor: the asked scale times the display's density
-// factor, reduced until the window fits the display's usable area. On
-// systems that scale windows themselves (the drawable has more pixels than
-// the window has points) the density is already applied.
+// factor, reduced until the window fits the display's usable area.
 int WindowFactor(int displayIndex, int scale) {
-  float dpi = 0.0f;
-  int factor = scale;
-  if (SDL_GetDisplayDPI(displayIndex, nullptr, &dpi, nullptr) == 0) factor *= DensityFactor(dpi);
+  int factor = scale * DensityFactor(DisplayDotsPerInch(displayIndex));
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(displayIndex, &usable) == 0) {
     while (factor > 1 && (sdlState.pictureW * factor > usable.w || sdlState.pictureH * factor > usable.h)) --factor;
@@ -167,6 +166,10 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
 
 bool StartVideo(std::string& error) {
   if (sdlState.videoStarted) return true;
+  // The window system encodes the window's title for its older title
+  // property by the character-type locale, so that one comes from the
+  // environment; numbers are still read and written in the C locale.
+  std::setlocale(LC_CTYPE, "");
   // Closing the window is the library's decision, reached through the close
   // event, not a quit event of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -204,14 +207,6 @@ bool OpenWindow(const WindowSettings& settings, const DisplaySettings& display, 
   if (sdlState.window == nullptr) {
     error = SDL_GetError();
     return false;
-  }
-  int pixelsW = 0, pixelsH = 0;
-  SDL_GetWindowSizeInPixels(sdlState.window, &pixelsW, &pixelsH);
-  if (factor > display.windowScale && pixelsW > sdlState.pictureW * factor) {
-    // The system scales this window for the display's density itself.
-    SDL_SetWindowSize(sdlState.window, sdlState.pictureW * display.windowScale,
-                      sdlState.pictureH * display.windowScale);
-    SDL_SetWindowPosition(sdlState.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SetIconFromResource(sdlState.window);
   // Nothing reads composed text, so no input method is started.

@@ -10,7 +10,7 @@ game_packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libfluidsynth-dev timgm6mb-soundfont
-  libpng-dev xdg-user-dirs
+  libpng-dev libx11-dev xdg-user-dirs
 )
 
 test_packages=(

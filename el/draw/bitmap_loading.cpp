@@ -6,6 +6,7 @@
 #include "el/draw/draw_layer.h"
 #include "el/system/el_system.h"
 #include "platform/bitmap.h"
+#include "platform/file_reports.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 
@@ -26,12 +27,17 @@ platform::Surface* LoadPicture(const std::string& name, platform::Image* fullCol
   // An empty program folder means its path did not fit: the file counts as
   // one that does not open, rather than being looked up elsewhere.
   const std::string dir = elSystem::GetProgramDir(0);
+  std::string tried;
   if (!dir.empty()) {
     const std::string path = dir + name;
-    decoded = DecodeResource(path, image) || platform::LoadBmpFile(platform::ResolvePath(path), image);
+    tried = platform::ResolvePath(path);
+    decoded = DecodeResource(path, image) || platform::LoadBmpFile(tried, image);
   }
   if (!decoded) decoded = DecodeResource(name, image);
-  if (!decoded) return nullptr;
+  if (!decoded) {
+    if (!tried.empty()) platform::ReportUnloadablePicture(tried);
+    return nullptr;
+  }
   platform::Surface* surface = platform::SurfaceFromImage(image);
   if (surface && fullColour) *fullColour = std::move(image);
   return surface;

@@ -69,10 +69,13 @@ bool WaitFrame() {
   // Signed: after a frame longer than the period there is nothing to sleep.
   int64_t sleepMs = static_cast<int64_t>(frameClock.period) - static_cast<int64_t>(elapsed) - 3;
   platform::Sleep(sleepMs > 0 ? static_cast<uint32_t>(sleepMs) : 0);
-  // The last few milliseconds are spent polling the clock.
+  // The last few milliseconds are spent reading the clock in sub-millisecond
+  // sleeps: the sleep is fine-grained here, so this ends as close to the
+  // deadline as a busy loop would without keeping the processor busy.
   while (elapsed < frameClock.period) {
     now = platform::Now();
     elapsed = now - frameClock.pacingTick;
+    if (elapsed < frameClock.period) platform::SleepBriefly();
   }
   // The next period counts from here, so time lost in a long frame is not
   // made up.

@@ -26,9 +26,11 @@ TEST_F(FramePacingTest, NormalFrameSleepsUntilThreeMillisecondsBeforeTheEndThenP
   FrameStep = 0.5f;
   elSystem::WaitFrame();
   // Elapsed 4 at the first read: sleep 13 - 4 - 3 = 6 ms, which brings the
-  // clock to 5011; the polls at 5011 and 5012 are short, 5013 ends the wait.
+  // clock to 5011; the polls at 5011 and 5012 are short, each followed by a
+  // brief sleep instead of a spin, and 5013 ends the wait.
   ASSERT_EQ(clock.sleeps, std::vector<uint32_t>{6});
   EXPECT_EQ(clock.reads, 4);
+  EXPECT_EQ(clock.briefSleeps, 2);
   EXPECT_EQ(FrameStep, 0.0f);
 
   // The next period counts from 5013, where the wait ended.
@@ -49,6 +51,7 @@ TEST_F(FramePacingTest, LongFrameSleepsZeroAndDoesNotPoll) {
     elSystem::WaitFrame();
     EXPECT_EQ(clock.sleeps, std::vector<uint32_t>{0});
     EXPECT_EQ(clock.reads, 1);
+    EXPECT_EQ(clock.briefSleeps, 0);
     tick += length;  // the next period starts at once
   }
   // A frame that ends just after a long one is paced from the long one's end.

@@ -16,6 +16,7 @@ struct DrivenClock {
   uint32_t now = 0;
   uint32_t advancePerRead = 0;  // lets busy-waits make progress
   int reads = 0;
+  int briefSleeps = 0;
   std::vector<uint32_t> sleeps;
 
   static uint32_t Now(void* context) {
@@ -30,6 +31,7 @@ struct DrivenClock {
     clock->sleeps.push_back(ms);
     clock->now += ms;
   }
+  static void SleepBriefly(void* context) { ++static_cast<DrivenClock*>(context)->briefSleeps; }
 };
 
 struct MessageBoxRecord {
@@ -45,6 +47,7 @@ class SystemTest : public ::testing::Test {
     platform::ClockHooks hooks;
     hooks.now = &DrivenClock::Now;
     hooks.sleep = &DrivenClock::Sleep;
+    hooks.sleepBriefly = &DrivenClock::SleepBriefly;
     hooks.context = &clock;
     platform::SetClockHooks(hooks);
     platform::SetMessageBoxHook([this](const std::string& title, const std::string& text) {

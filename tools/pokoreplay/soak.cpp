@@ -63,8 +63,9 @@ int RunSoak(const SoakOptions& options) {
       const double resident = ResidentMb();
       if (baseline < 0) baseline = resident;
       peakGrowth = std::max(peakGrowth, resident - baseline);
-      std::printf("frame %" PRId64 "  %.0f s  resident %.1f MiB  room (%d, %d)  boss %d\n", frames, elapsed(),
-                  resident, RoomX, RoomY, BossActive);
+      std::printf("frame %" PRId64 "  %.0f s  resident %.1f MiB  room (%d, %d)  boss %d  at (%.0f, %.0f)%s\n",
+                  frames, elapsed(), resident, RoomX, RoomY, BossActive, player.x, player.y,
+                  player.inputLock ? "  keys locked" : "");
       std::fflush(stdout);
     }
   }
