@@ -112,8 +112,12 @@ bool FillBuffers(elSoundObject& entry, int count, const platform::WaveFormat& fo
       entry.baseFrequency = static_cast<int32_t>(entry.frequency[i]);
       entry.volume[i] = 0;
       entry.pan[i] = 0;
+      // A new sound resumes from its own start, not where the entry's
+      // earlier sound was paused.
+      entry.savedPosition[i] = 0;
     }
   }
+  if (made && !SoundLayer.reloading) entry.looping = 0;
   if (!made) DropBuffers(entry);
   return made;
 }

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/files.h"
 
 namespace elSound {
@@ -52,6 +54,7 @@ void ClosePack(PackFile& pack) {
 
 bool ReadEntryHeader(PackFile& pack, uint64_t offset, PackEntry& entry) {
   entry = PackEntry{};
+  entry.offset = offset;
   if (!Read32(pack, offset, entry.dataSize)) return false;
   uint64_t at = offset + 4;
   // The name and its 0 byte: 128 bytes at most, all inside the file.
@@ -88,20 +91,65 @@ PackFind FindPackEntry(PackFile& pack, const std::string& name, PackEntry& entry
   return PackFind::NotFound;
 }
 
-std::vector<PackEntry> ListPackEntries(PackFile& pack, bool& complete) {
-  std::vector<PackEntry> entries;
+namespace {
+
+// Why the entry at `offset` cannot be read, and the offset where its bytes
+// stop making sense.
+void Diagnose(PackFile& pack, uint64_t offset, PackWalk& walk) {
+  walk.complete = false;
+  const uint64_t left = pack.size - offset;
+  if (left < 4) {
+    walk.stopOffset = offset;
+    walk.problem = "the file ends inside an entry's data size";
+    return;
+  }
+  PackEntry entry;
+  if (ReadEntryHeader(pack, offset, entry)) {
+    const uint64_t recordLeft = pack.size - std::min(pack.size, entry.formatOffset);
+    if (entry.formatSize > recordLeft) {
+      walk.stopOffset = entry.formatOffset;
+      walk.problem = "a format record of " + std::to_string(entry.formatSize) + " bytes, " +
+                     std::to_string(recordLeft) + " remain";
+    } else {
+      walk.stopOffset = entry.dataOffset;
+      walk.problem = std::to_string(entry.dataSize) + " bytes of sound data, " +
+                     std::to_string(pack.size - entry.dataOffset) + " remain";
+    }
+    return;
+  }
+  walk.stopOffset = offset + 4;
+  const uint64_t nameLeft = left - 4;
+  char name[kPackNameBytes + 1];
+  const size_t window = nameLeft < sizeof name ? static_cast<size_t>(nameLeft) : sizeof name;
+  size_t length = 0;
+  if (ReadAt(pack, offset + 4, name, window)) {
+    while (length < window && name[length] != '\0') ++length;
+  }
+  if (length == sizeof name) {
+    walk.problem = "the name has no end within 128 bytes";
+  } else if (length == window) {
+    walk.problem = "the file ends inside a name";
+  } else {
+    walk.stopOffset = offset + 4 + length + 1;
+    walk.problem = "the file ends inside the format record's size";
+  }
+}
+
+}  // namespace
+
+PackWalk WalkPack(PackFile& pack) {
+  PackWalk walk;
   uint64_t offset = 0;
-  complete = true;
   while (offset < pack.size) {
     PackEntry entry;
     if (!ReadEntryHeader(pack, offset, entry) || !EntryFits(pack, entry)) {
-      complete = false;
+      Diagnose(pack, offset, walk);
       break;
     }
     offset = entry.dataOffset + entry.dataSize;
-    entries.push_back(std::move(entry));
+    walk.entries.push_back(std::move(entry));
   }
-  return entries;
+  return walk;
 }
 
 bool ReadPackFormat(PackFile& pack, const PackEntry& entry, platform::WaveFormat& format) {

@@ -23,6 +23,7 @@ struct PackFile {
 };
 
 struct PackEntry {
+  uint64_t offset = 0;  // where the entry starts
   std::string name;
   uint32_t dataSize = 0;    // D
   uint32_t formatSize = 0;  // F
@@ -51,8 +52,14 @@ enum class PackFind { Found, NotFound, Broken };
 PackFind FindPackEntry(PackFile& pack, const std::string& name, PackEntry& entry);
 
 // Every entry from the start until the file ends or an entry cannot be
-// read; `complete` is false when the walk stopped before the end.
-std::vector<PackEntry> ListPackEntries(PackFile& pack, bool& complete);
+// read.
+struct PackWalk {
+  std::vector<PackEntry> entries;
+  bool complete = true;     // false: the walk stopped before the end
+  uint64_t stopOffset = 0;  // where the bytes stop making sense
+  std::string problem;      // what is wrong there
+};
+PackWalk WalkPack(PackFile& pack);
 
 // The entry's format record (16 or 17 bytes read as 18 without extras).
 bool ReadPackFormat(PackFile& pack, const PackEntry& entry, platform::WaveFormat& format);

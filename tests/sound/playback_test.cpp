@@ -79,6 +79,20 @@ TEST_F(PlaybackTest, PauseTwiceResumesEachBufferWhereItWasPaused) {
   EXPECT_FALSE(platform::IsAudioBufferPlaying(Buffer(n, 2)));
 }
 
+TEST_F(PlaybackTest, ASoundLoadedIntoAFreedEntryForgetsTheEarlierSoundsPause) {
+  const int first = LoadConstant(1, 44100);
+  elSound::PlayLoop(first, 0);
+  Pull(1024);
+  elSound::Pause(first, 0);
+  elSound::ReleaseObject(first);
+  const int second = LoadConstant(1, 500);
+  ASSERT_EQ(second, first);
+  elSound::Pause(second, 0);  // never played: starts from 0, once
+  EXPECT_EQ(platform::GetAudioBufferPosition(Buffer(second, 0)), 0u);
+  Pull(1024);
+  EXPECT_FALSE(platform::IsAudioBufferPlaying(Buffer(second, 0)));
+}
+
 TEST_F(PlaybackTest, SettingsAreHeldToTheirLimits) {
   wavtest::WavRecipe recipe;
   recipe.rate = 22050;

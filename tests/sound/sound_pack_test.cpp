@@ -220,22 +220,24 @@ TEST_F(SoundPackTest, ListingWalksEveryEntryAndTellsAnUnfinishedPack) {
   ASSERT_TRUE(wavtest::WriteFile(Path("p.pak"), pack));
   elSound::PackFile file;
   ASSERT_TRUE(elSound::OpenPack(Path("p.pak"), file));
-  bool complete = false;
-  std::vector<elSound::PackEntry> entries = elSound::ListPackEntries(file, complete);
+  elSound::PackWalk walk = elSound::WalkPack(file);
   elSound::ClosePack(file);
-  EXPECT_TRUE(complete);
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[1].name, "TWO.WAV");
-  EXPECT_EQ(entries[1].dataSize, 8u);
-  EXPECT_EQ(entries[1].formatSize, 18u);
+  EXPECT_TRUE(walk.complete);
+  ASSERT_EQ(walk.entries.size(), 2u);
+  EXPECT_EQ(walk.entries[1].name, "TWO.WAV");
+  EXPECT_EQ(walk.entries[1].dataSize, 8u);
+  EXPECT_EQ(walk.entries[1].formatSize, 18u);
 
   pack.pop_back();
   ASSERT_TRUE(wavtest::WriteFile(Path("p.pak"), pack));
   ASSERT_TRUE(elSound::OpenPack(Path("p.pak"), file));
-  entries = elSound::ListPackEntries(file, complete);
+  walk = elSound::WalkPack(file);
   elSound::ClosePack(file);
-  EXPECT_FALSE(complete);
-  EXPECT_EQ(entries.size(), 1u);
+  EXPECT_FALSE(walk.complete);
+  EXPECT_EQ(walk.entries.size(), 1u);
+  // The second entry's data is a byte short.
+  EXPECT_EQ(walk.stopOffset, pack.size() + 1 - 8);
+  EXPECT_EQ(walk.problem, "8 bytes of sound data, 7 remain");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ using Arguments = std::vector<std::string>;
 
 int RunPictures(const Arguments& args);
 int RunList(const Arguments& args);
+int RunSounds(const Arguments& args);
 
 // Prints "pokopack: " and the text on standard error.
 void Complain(const std::string& text);

@@ -21,6 +21,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"pictures", "pokopack pictures PACK FOLDER [--fresh]   pack every BMP of FOLDER", pokopack::RunPictures},
+    {"sounds", "pokopack sounds PACK FOLDER [--fresh]     pack every WAV of FOLDER", pokopack::RunSounds},
     {"list", "pokopack list PACK                        list a pack's entries", pokopack::RunList},
 };
 

@@ -6,6 +6,7 @@ namespace pokopack {
 const std::vector<PackFormat>& PackFormats() {
   static const std::vector<PackFormat> formats = {
       {"picture pack", ReadPicturePack},
+      {"sound pack", ReadSoundPack},
   };
   return formats;
 }

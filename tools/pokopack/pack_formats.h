@@ -31,5 +31,6 @@ const std::vector<PackFormat>& PackFormats();
 
 // One reader per format, each in its own file.
 PackListing ReadPicturePack(const std::vector<uint8_t>& data);
+PackListing ReadSoundPack(const std::vector<uint8_t>& data);
 
 }  // namespace pokopack
