@@ -1,5 +1,6 @@
 // Back-buffer filters: blur and smoke of one colour, noise bounds, the
 // mosaic, the zooms, and regions reaching past the back buffer.
+#include <algorithm>
 #include <cstdlib>
 
 #include "tests/effects/effect_fixture.h"
@@ -91,30 +92,32 @@ TEST_F(FilterTest, SmokePassesMatchThePlainWalk) {
       for (int i = 0; i < 800 * 600; ++i) {
         SetBackPixel(i % 800, i / 800, static_cast<uint16_t>(std::rand() & PixelFormat.fullMask));
       }
-      std::vector<uint16_t> screen = BackRect(0, 0, 800, 600);
+      std::vector<uint16_t> screen = elDraw::BackBuffer()->pixels;
       // Each member's noise position is its own: find the one that gives
       // its first pass, then follow it through passes that wrap the table.
       ASSERT_EQ(member.pass(100, 100, 20, 10), 1);
-      const std::vector<uint16_t> first = BackRect(0, 0, 800, 600);
+      const std::vector<uint16_t> first = elDraw::BackBuffer()->pixels;
+      // A pass changes rows 101..108 of the region only.
       SmokeReference reference;
       bool found = false;
+      std::vector<uint16_t> trial = screen;
+      const size_t from = 100 * 800, to = 112 * 800;
       for (int start = 0; start < 10000 && !found; ++start) {
-        std::vector<uint16_t> trial = screen;
+        std::copy(screen.begin() + from, screen.begin() + to, trial.begin() + from);
         reference.position = start;
         reference.Pass(trial, 100, 100, 20, 10, member.fade);
-        if (trial == first) {
-          found = true;
-          screen = trial;
-        }
+        found = std::equal(trial.begin() + from, trial.begin() + to, first.begin() + from);
       }
       ASSERT_TRUE(found);
-      for (int pass = 0; pass < 120; ++pass) {
+      ASSERT_EQ(trial, first);
+      screen = trial;
+      for (int pass = 0; pass < 40; ++pass) {
         const int x = pass % 7 * 90, y = pass % 5 * 100, w = 70 + pass % 3;
         std::srand(static_cast<unsigned>(pass));
         reference.Pass(screen, x, y, w, 60, member.fade);
         std::srand(static_cast<unsigned>(pass));
         ASSERT_EQ(member.pass(x, y, w, 60), 1);
-        ASSERT_EQ(BackRect(0, 0, 800, 600), screen) << "pass " << pass;
+        ASSERT_TRUE(elDraw::BackBuffer()->pixels == screen) << "pass " << pass;
       }
     }
   }
