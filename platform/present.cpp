@@ -1,6 +1,7 @@
 // Presentation through an SDL renderer and a streaming texture in the
 // current 16-bit layout, and the headless form, which keeps the frame.
-// Every frame presented is also kept as a copy, for screenshots and tests.
+// The headless form keeps a copy of every frame, for tests; the window copies
+// a frame only when a screenshot of it was asked for.
 // In a larger window or full screen the picture is scaled as the window's
 // scaling mode says, centred on black: a whole multiple with nearest
 // neighbour, and for the sharp mode a smooth reduction from the next whole
@@ -13,6 +14,7 @@
 
 #include "platform/pixels.h"
 #include "platform/scaling.h"
+#include "platform/screenshot.h"
 #include "platform/window.h"
 #include "platform/window_sdl.h"
 
@@ -35,6 +37,7 @@ struct PresentState {
   Surface lastFrame;
   bool haveLastFrame = false;
   int presentCount = 0;
+  bool screenshotRequested = false;
 };
 
 PresentState state;
@@ -163,7 +166,16 @@ void KeepFrame(const Surface& frame) {
   state.lastFrame.pitch = frame.pitch;
   state.lastFrame.pixels = frame.pixels;
   state.haveLastFrame = true;
+}
+
+// What follows every frame shown: the count, and the screenshot if one is
+// waiting for this frame.
+void FrameShown(const Surface& frame) {
   ++state.presentCount;
+  if (state.screenshotRequested) {
+    state.screenshotRequested = false;
+    SaveScreenshot(frame, PicturesFolder());
+  }
 }
 
 // After a reset the renderer's textures are gone: make what is needed anew.
@@ -201,6 +213,7 @@ bool OpenPresentation(int width, int height) {
 void ClosePresentation() {
   if (state.watching) SDL_DelEventWatch(WatchRenderResets, nullptr);
   state.watching = false;
+  state.screenshotRequested = false;
   DestroyRenderer();
 }
 
@@ -216,6 +229,7 @@ PresentResult Present(const Surface& backBuffer, bool waitForVerticalBlank) {
   }
   if (headless) {
     KeepFrame(backBuffer);
+    FrameShown(backBuffer);
     return PresentResult::Ok;
   }
 
@@ -233,9 +247,11 @@ PresentResult Present(const Surface& backBuffer, bool waitForVerticalBlank) {
   }
   DrawScaled(backBuffer.width, backBuffer.height);
   SDL_RenderPresent(state.renderer);
-  KeepFrame(backBuffer);
+  FrameShown(backBuffer);
   return PresentResult::Ok;
 }
+
+void RequestScreenshot() { state.screenshotRequested = true; }
 
 void SimulatePresentationLoss() { state.simulatedLoss = true; }
 

@@ -24,9 +24,14 @@ void ClosePresentation();
 // when asked. A texture of another size or layout is remade to match.
 PresentResult Present(const Surface& backBuffer, bool waitForVerticalBlank);
 
-// Tests: the next Present answers Lost (once). A copy of the last frame shown
-// (nullptr before the first), for screenshots and assertions, and the number
-// of frames shown.
+// Saves the next frame shown as a screenshot in the pictures folder (see
+// SaveScreenshot). Only that frame is copied: the others go to the window
+// alone.
+void RequestScreenshot();
+
+// Tests: the next Present answers Lost (once). Headless, a copy of the last
+// frame shown (nullptr before the first, and always with a window), for
+// assertions; and the number of frames shown.
 void SimulatePresentationLoss();
 const Surface* LastPresentedFrame();
 int PresentCountForTesting();

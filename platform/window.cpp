@@ -9,7 +9,6 @@
 #include "platform/display_settings.h"
 #include "platform/key_bindings.h"
 #include "platform/present.h"
-#include "platform/screenshot.h"
 #include "platform/window_keys.h"
 #include "platform/window_sdl.h"
 
@@ -166,9 +165,9 @@ bool PollEvent(WindowEvent& event) {
   while (!got && !IsHeadless() && layer.sdlWindowOpen && sdl::TakeEvent(event)) {
     const WindowKeyAction action = WindowKeyActionFor(event);
     if (action == WindowKeyAction::ToggleFullscreen) SetWindowFullscreen(!layer.fullscreen);
-    if (action == WindowKeyAction::Screenshot && LastPresentedFrame() != nullptr) {
-      SaveScreenshot(*LastPresentedFrame(), PicturesFolder());
-    }
+    // The frame shown next is saved: it follows the key press at once, and
+    // no frame is copied until one is asked for.
+    if (action == WindowKeyAction::Screenshot) RequestScreenshot();
     got = action == WindowKeyAction::None;
   }
   if (!got) return false;

@@ -2,9 +2,13 @@
 // window, presentation, event polling and key state run end to end.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/present.h"
+#include "platform/screenshot.h"
 #include "platform/window.h"
 
 namespace {
@@ -38,6 +42,31 @@ TEST(SdlWindowSmokeTest, OpensPresentsAndClosesUnderTheDummyDriver) {
   platform::SimulatePresentationLoss();
   EXPECT_EQ(platform::Present(frame, false), platform::PresentResult::Lost);
   EXPECT_EQ(platform::Present(frame, false), platform::PresentResult::Ok);
+
+  // A screenshot asked for is the next frame shown, saved once; a frame
+  // that is not shown does not take it.
+  namespace fs = std::filesystem;
+  const fs::path shots = fs::temp_directory_path() / ("poko_window_shots_" + std::to_string(getpid()));
+  fs::remove_all(shots);
+  platform::SetPicturesFolderForTesting(shots.string());
+  platform::RequestScreenshot();
+  platform::SimulatePresentationLoss();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(platform::Present(frame, false), platform::PresentResult::Lost);
+  EXPECT_FALSE(fs::exists(shots));
+  EXPECT_EQ(platform::Present(frame, false), platform::PresentResult::Ok);
+  EXPECT_EQ(platform::Present(frame, false), platform::PresentResult::Ok);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(fs::is_directory(shots));
+  int saved = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(shots)) {
+    ++saved;
+    EXPECT_EQ(printed, entry.path().string() + "\n");
+    EXPECT_GT(fs::file_size(entry.path()), 0u);
+  }
+  EXPECT_EQ(saved, 1);
+  fs::remove_all(shots);
+  platform::SetPicturesFolderForTesting("");
 
   EXPECT_FALSE(platform::IsKeyDown('C'));
   platform::ShowSystemCursor(false);
