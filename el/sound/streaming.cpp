@@ -101,7 +101,9 @@ bool RefillStream(int object, elSoundObject& entry, platform::AudioBuffer* buffe
   if (s.totalRead >= s.dataSize) {
     s.filePos = s.loopPos;
     s.totalRead = s.loopPos - s.dataStart;
-    if (entry.looping == 0) s.endCount = 2;
+    // Only the first arrival at the end starts the count down; the piece
+    // read for the silent refill may reach the end again.
+    if (entry.looping == 0 && s.endCount == 0) s.endCount = 2;
   }
   // The refill after the last data writes silence behind it.
   WriteRing(buffer, s.writeOffset, s.endCount == 1 ? nullptr : data.data(), chunk);
