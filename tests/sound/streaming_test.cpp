@@ -132,8 +132,10 @@ TEST_F(StreamingTest, AStreamThatDoesNotLoopEndsInSilenceTwoRefillsAfterItsData)
     int loopOffset;  // bytes; the part after it is what a looping play repeats
   };
   // A loop offset within the last half buffer: the piece read after the
-  // loop reaches the end again, and the sound must still end.
-  for (const Case c : {Case{16, 0}, Case{8, 0}, Case{16, 72000}}) {
+  // loop reaches the end again, and the sound must still end; one of a
+  // single frame leaves a piece far shorter than the device plays between
+  // two refills, and what follows the last sample is still silence.
+  for (const Case c : {Case{16, 0}, Case{8, 0}, Case{16, 72000}, Case{16, 79998}, Case{8, 39999}}) {
     const int bits = c.bits;
     SCOPED_TRACE(testing::Message() << bits << " bits, loop offset " << c.loopOffset);
     wavtest::WavRecipe recipe;
