@@ -258,14 +258,23 @@ void GetWindowOrigin(int& x, int& y) {
 void GetDesktopCursor(int& x, int& y) {
   x = 0;
   y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
-  if (sdlState.window == nullptr) return;
+  if (sdlState.window == nullptr) {
+    SDL_GetGlobalMouseState(&x, &y);
+    return;
+  }
   // Reported as the picture's pixel under the cursor, counted from the
   // client origin, so a scaled picture answers as an unscaled one would.
+  // Over the window its own mouse position is used: the desktop position
+  // can lag behind there (in full screen it may not follow at all).
   int originX = 0, originY = 0;
   SDL_GetWindowPosition(sdlState.window, &originX, &originY);
-  x -= originX;
-  y -= originY;
+  if (SDL_GetMouseFocus() == sdlState.window) {
+    SDL_GetMouseState(&x, &y);
+  } else {
+    SDL_GetGlobalMouseState(&x, &y);
+    x -= originX;
+    y -= originY;
+  }
   WindowToPicture(x, y);
   x += originX;
   y += originY;

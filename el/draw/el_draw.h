@@ -1,8 +1,9 @@
 #pragma once
 // The drawing layer: screen set-up, the 512-entry object table of 16-bit
 // pictures, clipped copies and fills, surface-loss recovery, presentation
-// with wipes and the scroll screen. Every operation does nothing when its
-// device, surface or entry is missing or out of range.
+// with wipes and the scroll screen, picture packs, shapes and screen
+// captures. Every operation does nothing when its device, surface or entry
+// is missing or out of range.
 #include <cstdint>
 #include <string>
 

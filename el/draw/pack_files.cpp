@@ -1,6 +1,10 @@
 // Loading pictures from a pack: a plain run of entries (width, height, a
 // zero-terminated upper-case name, then width x height 15-bit pixels), read
 // without trusting any size in the file.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,39 +38,46 @@ struct PackEntry {
 
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-// Reads one stored name, up to and including its 0 byte. False when the
-// file ends first or no 0 comes within the longest name a pack may hold.
-bool ReadStoredName(std::FILE* file, std::string& name) {
-  name.clear();
-  for (size_t i = 0; i < kMaxStoredName; ++i) {
-    const int c = std::getc(file);
-    if (c == EOF) return false;
-    if (c == 0) return true;
-    name.push_back(static_cast<char>(c));
+// Reads up to `size` bytes at `offset`; the count read (short at the end
+// of the file), or 0 on an error.
+size_t ReadAt(std::FILE* file, uint64_t offset, uint8_t* buffer, size_t size) {
+  const int fd = fileno(file);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t got = pread(fd, buffer + done, size - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
   }
-  return false;
+  return done;
 }
 
 // Walks the pack from its start to the entry of this (upper-case) name and
-// leaves the file at its first pixel. False when no entry before the first
+// gives the offset of its first pixel. False when no entry before the first
 // damaged one has the name, or when that entry's pixels run past the file.
-bool FindEntry(std::FILE* file, uint64_t fileSize, const std::string& wanted, PackEntry& found) {
-  std::string name;
-  for (;;) {
-    uint8_t header[4];
-    if (std::fread(header, 1, sizeof header, file) != sizeof header) return false;
+// Each entry costs one read of its width, height and name.
+bool FindEntry(std::FILE* file, uint64_t fileSize, const std::string& wanted, PackEntry& found,
+               uint64_t& pixelOffset) {
+  uint8_t header[4 + kMaxStoredName];
+  uint64_t at = 0;
+  while (at < fileSize) {
+    const size_t got = ReadAt(file, at, header, sizeof header);
+    if (got < 4) return false;
     const PackEntry entry{ReadU16(header), ReadU16(header + 2)};
-    if (!ReadStoredName(file, name)) return false;
-    const long position = std::ftell(file);
-    if (position < 0 || static_cast<uint64_t>(position) > fileSize) return false;
+    const uint8_t* name = header + 4;
+    const uint8_t* end = static_cast<const uint8_t*>(std::memchr(name, 0, got - 4));
+    if (!end) return false;  // cut off by the end of the file, or too long
+    const uint64_t pixels = at + 4 + static_cast<uint64_t>(end - name) + 1;
     const uint64_t pixelBytes = uint64_t{entry.width} * entry.height * 2;
-    if (pixelBytes > fileSize - static_cast<uint64_t>(position)) return false;
-    if (name == wanted) {
+    if (pixels > fileSize || pixelBytes > fileSize - pixels) return false;
+    if (wanted.size() == static_cast<size_t>(end - name) && std::memcmp(name, wanted.data(), wanted.size()) == 0) {
       found = entry;
+      pixelOffset = pixels;
       return true;
     }
-    if (std::fseek(file, static_cast<long>(position + pixelBytes), SEEK_SET) != 0) return false;
+    at = pixels + pixelBytes;
   }
+  return false;
 }
 
 // A 15-bit pack pixel in the back buffer's layout; on 5-6-5 the lowest green
@@ -81,21 +92,31 @@ uint16_t PackPixelToScreen(uint16_t stored) {
 
 enum class ReadResult { Ok, NotLocked, Short };
 
-// Reads the entry's pixels from the file into the surface, row by row. The
-// file may have shrunk since its size was taken: a short read is reported.
-ReadResult ReadPixels(std::FILE* file, const PackEntry& entry, platform::Surface& surface) {
+// Reads the entry's pixels from the file into the surface, a block of rows
+// at a time. The file may have shrunk since its size was taken: a short
+// read is reported.
+ReadResult ReadPixels(std::FILE* file, uint64_t offset, const PackEntry& entry, platform::Surface& surface) {
+  constexpr size_t kBlockBytes = 256 * 1024;
   int pitch = 0;
   uint16_t* pixels = platform::Lock(surface, pitch);
   if (!pixels) return ReadResult::NotLocked;
-  std::vector<uint8_t> row(static_cast<size_t>(entry.width) * 2);
+  const size_t rowBytes = static_cast<size_t>(entry.width) * 2;
+  const int rowsPerBlock = static_cast<int>(std::max<size_t>(1, kBlockBytes / rowBytes));
+  std::vector<uint8_t> block(rowBytes * static_cast<size_t>(std::min<int>(rowsPerBlock, entry.height)));
   ReadResult result = ReadResult::Ok;
-  for (int y = 0; y < entry.height; ++y) {
-    if (std::fread(row.data(), 1, row.size(), file) != row.size()) {
+  for (int y = 0; y < entry.height && result == ReadResult::Ok;) {
+    const int rows = std::min(rowsPerBlock, entry.height - y);
+    const size_t bytes = rowBytes * static_cast<size_t>(rows);
+    if (ReadAt(file, offset, block.data(), bytes) != bytes) {
       result = ReadResult::Short;
       break;
     }
-    uint16_t* out = pixels + static_cast<size_t>(y) * (pitch / 2);
-    for (int x = 0; x < entry.width; ++x) out[x] = PackPixelToScreen(ReadU16(row.data() + 2 * x));
+    offset += bytes;
+    for (int r = 0; r < rows; ++r, ++y) {
+      const uint8_t* in = block.data() + rowBytes * static_cast<size_t>(r);
+      uint16_t* out = pixels + static_cast<size_t>(y) * (pitch / 2);
+      for (int x = 0; x < entry.width; ++x) out[x] = PackPixelToScreen(ReadU16(in + 2 * x));
+    }
   }
   platform::Unlock(surface);
   return result;
@@ -151,14 +172,14 @@ class PackFile {
 // entry's size: fill a temporary picture from the file, copy it over, key
 // and name the target. On failure both the target and the temporary entry
 // are freed; the result says whether the target was filled.
-bool FillFromPack(const char* operation, std::FILE* file, const PackEntry& found, int target,
+bool FillFromPack(const char* operation, std::FILE* file, uint64_t offset, const PackEntry& found, int target,
                   const std::string& upperName) {
   const int temporary = CreateObject(found.width, found.height, 2);
   if (temporary == 0) {
     FreeEntry(target);
     return false;
   }
-  const ReadResult read = ReadPixels(file, found, *ObjectTable[temporary].surface);
+  const ReadResult read = ReadPixels(file, offset, found, *ObjectTable[temporary].surface);
   const bool copied = read == ReadResult::Ok && CopyFromTemporary(target, temporary, found);
   ReleaseObject(temporary);
   if (!copied) {
@@ -197,10 +218,11 @@ int LoadPack(const std::string& name, int placement) {
   if (!pack.get()) return elSystem::ReportError(kName, kNoPack);
   const std::string upperName = UpperCaseAscii(name);
   PackEntry found;
-  if (!FindEntry(pack.get(), size, upperName, found)) return elSystem::ReportError(kName, kNotFound);
+  uint64_t offset = 0;
+  if (!FindEntry(pack.get(), size, upperName, found, offset)) return elSystem::ReportError(kName, kNotFound);
   const int object = CreateObject(found.width, found.height, 2);
   if (object == 0) return 0;
-  return FillFromPack(kName, pack.get(), found, object, upperName) ? object : 0;
+  return FillFromPack(kName, pack.get(), offset, found, object, upperName) ? object : 0;
 }
 
 int SwapPack(const std::string& name, int object, int placement) {
@@ -213,7 +235,8 @@ int SwapPack(const std::string& name, int object, int placement) {
   if (!pack.get()) return elSystem::ReportError(kName, kNoPack);
   const std::string upperName = UpperCaseAscii(name);
   PackEntry found;
-  if (!FindEntry(pack.get(), size, upperName, found)) return elSystem::ReportError(kName, kNotFound);
+  uint64_t offset = 0;
+  if (!FindEntry(pack.get(), size, upperName, found, offset)) return elSystem::ReportError(kName, kNotFound);
 
   elDrawObject& entry = ObjectTable[object];
   platform::ReleaseSurface(entry.surface);
@@ -225,7 +248,7 @@ int SwapPack(const std::string& name, int object, int placement) {
     FreeEntry(object);
     return elSystem::ReportError(kName, "スプライトを作成できません");
   }
-  return FillFromPack(kName, pack.get(), found, object, upperName) ? object : 0;
+  return FillFromPack(kName, pack.get(), offset, found, object, upperName) ? object : 0;
 }
 
 }  // namespace elDraw

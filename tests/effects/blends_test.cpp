@@ -1,5 +1,6 @@
 // Blending copies: exact results per channel in both layouts, transparency
 // of source 0, and the levels and strengths outside their ranges.
+#include <bit>
 #include <cmath>
 
 #include "tests/effects/effect_fixture.h"
@@ -78,6 +79,59 @@ TEST_F(BlendTest, TableMembersGiveTheirChannelFormula) {
         for (int ch = 0; ch < 3; ++ch) {
           ASSERT_EQ(out[ch], c.expected(s, d, ch)) << c.name << " pixel " << k << " channel " << ch;
         }
+      }
+    }
+  }
+}
+
+TEST_F(BlendTest, EveryPixelValueGivesTheTablesEntries) {
+  // All 65536 values (within the layout's channels) over a destination of
+  // other values, against FadeTable, SubAddTable and SubTable.
+  for (platform::PixelLayout layout : kLayouts) {
+    StartLayer(layout);
+    const uint16_t full = static_cast<uint16_t>(PixelFormat.fullMask);
+    std::vector<uint16_t> src(256 * 256), dst(256 * 256);
+    for (int i = 0; i < 65536; ++i) {
+      src[i] = static_cast<uint16_t>(i & full);
+      dst[i] = static_cast<uint16_t>((i * 40503u + 12345u) & full);
+    }
+    const int object = MakePicture(256, 256, src);
+    const struct {
+      int level;  // fade level, or -1 add, -2 add at strength 0.5, -3 subtract, -4 and -5 alphas
+    } cases[] = {{1}, {9}, {16}, {30}, {-1}, {-2}, {-3}, {-4}, {-5}};
+    const float alphaOf[6] = {0, 0, 0, 0, 0.3f, 1.7f};
+    for (auto c : cases) {
+      for (int i = 0; i < 65536; ++i) SetBackPixel(i % 256, i / 256, dst[i]);
+      if (c.level >= 0) elDraw::DrawFade(0, 0, c.level, object, 0, 0, 256, 256);
+      if (c.level == -1) elDraw::DrawAdd(0, 0, object, 0, 0, 256, 256);
+      if (c.level == -2) elDraw::DrawAddLevel(0, 0, 0.5f, object, 0, 0, 256, 256);
+      if (c.level == -3) elDraw::DrawSubtract(0, 0, object, 0, 0, 256, 256);
+      if (c.level <= -4) elDraw::DrawAlpha(0, 0, alphaOf[-c.level], object, 0, 0, 256, 256);
+      for (int i = 0; i < 65536; ++i) {
+        const uint8_t* s = SplitTable[src[i]];
+        const uint8_t* d = SplitTable[dst[i]];
+        uint16_t expected = dst[i];
+        if (src[i] != 0) {
+          expected = 0;
+          for (int ch = 0; ch < 3; ++ch) {
+            if (c.level >= 0) expected |= FadeTable[ch][31 - c.level][s[ch]][d[ch]];
+            if (c.level == -1) expected |= SubAddTable[ch][0][s[ch]][d[ch]];
+            if (c.level == -2) expected |= SubAddTable[ch][15][s[ch]][d[ch]];
+            if (c.level == -3) expected |= SubTable[ch][d[ch]][s[0]];
+            if (c.level <= -4) {
+              // Native channels in single precision, kept within the channel.
+              const uint32_t masks[3] = {PixelFormat.redMask, PixelFormat.greenMask, PixelFormat.blueMask};
+              const int shift = std::countr_zero(masks[ch]);
+              const int max = static_cast<int>(masks[ch] >> shift);
+              const float a = alphaOf[-c.level];
+              const float v = a * static_cast<float>((src[i] >> shift) & max) +
+                              (1.0f - a) * static_cast<float>((dst[i] >> shift) & max);
+              const int out = v <= 0.0f ? 0 : v >= static_cast<float>(max) ? max : static_cast<int>(v);
+              expected |= static_cast<uint16_t>(out << shift);
+            }
+          }
+        }
+        ASSERT_EQ(BackPixel(i % 256, i / 256), expected) << "case " << c.level << " pixel " << i;
       }
     }
   }

@@ -158,7 +158,7 @@ TEST_F(PokopackTest, FailuresSayWhyAndExitNonZero) {
   EXPECT_FALSE(fs::exists(dir / "x.pak"));
 }
 
-TEST_F(PokopackTest, APackThatCannotBeWrittenFails) {
+TEST_F(PokopackTest, APackThatCannotBeWrittenOrHoldsAnUnloadableNameFails) {
   fs::create_directories(dir / "src");
   const std::vector<uint8_t> bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0,
                                     1,   0,   0,  0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -170,6 +170,16 @@ TEST_F(PokopackTest, APackThatCannotBeWrittenFails) {
   const ToolRun built = Pokopack("pictures " + Quoted(dir / "x.pak") + " " + Quoted(dir / "src"));
   EXPECT_EQ(built.status, 0) << built.err;
   EXPECT_NE(built.out.find("1 pictures"), std::string::npos) << built.out;
+
+  // A name too long to load is named, and the rest is still packed.
+  const std::string longName = std::string(28, 'l') + ".bmp";
+  WriteBytes(dir / "src" / longName, bmp);
+  const ToolRun partly = Pokopack("pictures " + Quoted(dir / "y.pak") + " " + Quoted(dir / "src"));
+  EXPECT_EQ(partly.status, 1);
+  EXPECT_NE(partly.err.find(longName + ": the name is longer than 30 bytes"), std::string::npos) << partly.err;
+  EXPECT_NE(partly.err.find("ファイル名またはリソース名が長すぎます"), std::string::npos) << partly.err;
+  const ToolRun listed = Pokopack("list " + Quoted(dir / "y.pak"));
+  EXPECT_NE(listed.out.find("1 entry"), std::string::npos) << listed.out;
 }
 
 }  // namespace

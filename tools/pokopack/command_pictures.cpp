@@ -1,6 +1,7 @@
 // pokopack pictures PACK FOLDER [--fresh]: packs every BMP file of FOLDER,
 // in name order, through the drawing layer's pack builder on a headless
 // full-colour screen, so each picture is read at 8 bits per channel.
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -45,6 +46,21 @@ bool ParseArguments(const Arguments& args, PicturesArguments& out) {
   out.pack = positional[0];
   out.folder = positional[1];
   return true;
+}
+
+// The library reports a name that is too long without saying which file it
+// was: name them first.
+void NameTooLongPictures(const fs::path& folder) {
+  constexpr size_t kMaxPictureName = 30;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    std::string extension = entry.path().extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".bmp" && name.size() > kMaxPictureName) {
+      Complain(name + ": the name is longer than 30 bytes, so it cannot be packed");
+    }
+  }
 }
 
 size_t CountEntries(const std::string& path) {
@@ -93,6 +109,7 @@ int RunPictures(const Arguments& args) {
     Complain("the drawing layer could not be set up");
     return 1;
   }
+  NameTooLongPictures(folder);
   const int converted = elDraw::Convert(packName, "", options.fresh ? 1 : 0);
   elSystem::Shutdown();
   platform::SetMessageBoxHook(nullptr);

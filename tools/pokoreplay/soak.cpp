@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -69,6 +70,7 @@ int RunSoak(const SoakOptions& options) {
       std::fflush(stdout);
     }
   }
+  if (baseline >= 0) peakGrowth = std::max(peakGrowth, ResidentMb() - baseline);
   std::printf("soak: %" PRId64 " frames in %.0f s, resident %.1f MiB, growth after frame %d %.1f MiB, checksum %016" PRIx64 "\n",
               frames, elapsed(), ResidentMb(), kReportEvery, peakGrowth, GameRecordsChecksum());
   EndSessionFile(writer, GameRecordsChecksum());
