@@ -52,10 +52,18 @@ void SleepBriefly() {
     return;
   }
   if (clockHooks.now) return;
-  // Short enough that the wait ends well within a millisecond of its
-  // deadline; the kernel's timer slack adds a little more.
-  timespec step{0, 200000L};
-  nanosleep(&step, nullptr);
+  // Until the millisecond count next advances: a wait on that count can end
+  // no sooner, and waking just after the boundary ends it as exactly as
+  // polling would.
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  timespec until{now.tv_sec, (now.tv_nsec / 1000000L + 1) * 1000000L};
+  if (until.tv_nsec >= 1000000000L) {
+    until.tv_sec += 1;
+    until.tv_nsec -= 1000000000L;
+  }
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
 }
 
 void SetClockHooks(const ClockHooks& hooks) { clockHooks = hooks; }

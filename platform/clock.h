@@ -8,9 +8,9 @@ namespace platform {
 
 uint32_t Now();
 void Sleep(uint32_t ms);
-// Sleeps a small fraction of a millisecond (about 0.2 ms), so that a wait
-// for the next millisecond boundary ends close to it without spinning the
-// processor. With a driven clock (a `now` hook) and no `sleepBriefly` hook
+// Sleeps until the millisecond count next advances (less than a
+// millisecond), so that a wait on that count ends close to its deadline
+// without spinning the processor. With a driven clock (a `now` hook) and no `sleepBriefly` hook
 // it returns at once: the driven clock alone says how time passes.
 void SleepBriefly();
 
