@@ -42,14 +42,41 @@ constexpr KeyPair kKeyPairs[] = {
     {SDLK_QUOTE, 0xDE},
 };
 
+// Character keys (below 128) and the keys SDL names by their scancode
+// (SDLK_SCANCODE_MASK | scancode) each have a slot; -1 for any other code.
+constexpr int kCharacterSlots = 128;
+constexpr int kRememberedSlots = kCharacterSlots + SDL_NUM_SCANCODES;
+
+int RememberedSlot(SDL_Keycode keycode) {
+  if (keycode >= 0 && keycode < kCharacterSlots) return keycode;
+  if ((keycode & SDLK_SCANCODE_MASK) == 0) return -1;
+  const SDL_Keycode scancode = keycode & ~SDLK_SCANCODE_MASK;
+  return scancode >= 0 && scancode < SDL_NUM_SCANCODES ? kCharacterSlots + scancode : -1;
+}
+
 bool IsKeycodeDown(SDL_Keycode keycode) {
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
-  const SDL_Scancode scancode = SDL_GetScancodeFromKey(keycode);
+  const int scancode = ScancodeOfKeycode(keycode);
   return state != nullptr && scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
 }
 
 }  // namespace
+
+int ScancodeOfKeycode(int32_t keycode) {
+  // SDL finds a key's scancode by searching its whole keymap, and the game
+  // asks about the same few keys every frame: the answer is kept, and used
+  // again only while the keymap still gives that key for it (a lookup the
+  // other way, one read), so a change of keyboard layout is followed.
+  static SDL_Scancode remembered[kRememberedSlots] = {};
+  const int slot = RememberedSlot(keycode);
+  if (slot < 0) return static_cast<int>(SDL_GetScancodeFromKey(keycode));
+  SDL_Scancode& known = remembered[slot];
+  if (known == SDL_SCANCODE_UNKNOWN || SDL_GetKeyFromScancode(known) != keycode) {
+    known = SDL_GetScancodeFromKey(keycode);
+  }
+  return static_cast<int>(known);
+}
 
 uint32_t VirtualKeyFromKeycode(int32_t keycode) {
   if (keycode >= 'a' && keycode <= 'z') return static_cast<uint32_t>(keycode - 'a' + 'A');

@@ -105,7 +105,11 @@ bool FillBuffers(elSoundObject& entry, int count, const platform::WaveFormat& fo
     }
     if (SoundLayer.reloading) {
       platform::SetAudioBufferVolume(buffer, entry.volume[i]);
-      platform::SetAudioBufferFrequency(buffer, entry.frequency[i]);
+      // A new buffer already plays at the sound's own rate, which may lie
+      // above what a setter takes; only a changed rate is given again.
+      if (entry.frequency[i] != platform::GetAudioBufferFrequency(buffer)) {
+        platform::SetAudioBufferFrequency(buffer, entry.frequency[i]);
+      }
       platform::SetAudioBufferPan(buffer, entry.pan[i]);
     } else {
       entry.frequency[i] = platform::GetAudioBufferFrequency(buffer);

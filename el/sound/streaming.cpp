@@ -101,13 +101,19 @@ bool RefillStream(int object, elSoundObject& entry, platform::AudioBuffer* buffe
   if (s.totalRead >= s.dataSize) {
     s.filePos = s.loopPos;
     s.totalRead = s.loopPos - s.dataStart;
-    if (entry.looping == 0) s.endCount = 2;
+    // Only the first arrival at the end starts the count down; the piece
+    // read for the silent refill may reach the end again.
+    if (entry.looping == 0 && s.endCount == 0) s.endCount = 2;
   }
-  // The refill after the last data writes silence behind it.
-  WriteRing(buffer, s.writeOffset, s.endCount == 1 ? nullptr : data.data(), chunk);
+  // The refill after the last data writes silence behind it: half a buffer
+  // of it whatever the piece, so the device plays nothing stale from the
+  // ring before the next refill stops the sound.
+  const bool silent = s.endCount == 1;
+  const uint32_t written = silent ? s.half : chunk;
+  WriteRing(buffer, s.writeOffset, silent ? nullptr : data.data(), written);
   s.guard = s.writeOffset < s.prevWrite ? p : kNoGuard;
   s.prevWrite = s.writeOffset;
-  s.writeOffset += chunk;
+  s.writeOffset += written;
   if (s.writeOffset >= s.bufferSize) s.writeOffset -= s.bufferSize;
   return true;
 }

@@ -2,9 +2,14 @@
 // and every other key stay the library's.
 #include "platform/window_keys.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/keys.h"
+#include "platform/sdl_keys.h"
 
 namespace {
 
@@ -44,6 +49,27 @@ TEST(WindowKeysTest, OnlyFreshPressesOfTheWindowsKeysAreTaken) {
     EXPECT_EQ(platform::WindowKeyActionFor(event), c.action)
         << static_cast<int>(c.message) << " vk " << c.vk << (c.repeat ? " repeat" : "");
   }
+}
+
+// The scancode kept for each key is the keymap's own answer, asked again
+// in another order and for keys of every kind (characters, keys SDL names by
+// scancode, codes that name no key).
+TEST(WindowKeysTest, KeptScancodesAreTheKeymapsAnswer) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  std::vector<SDL_Keycode> keys = {SDLK_RETURN, SDLK_ESCAPE, SDLK_SPACE,  SDLK_UP,       SDLK_LEFT, SDLK_F1,
+                                   SDLK_F12,    SDLK_LSHIFT, SDLK_RSHIFT, SDLK_KP_ENTER, SDLK_KP_0, 0,
+                                   -5,          0x7F,        SDLK_SCANCODE_MASK | 600};
+  for (SDL_Keycode c = 'a'; c <= 'z'; ++c) keys.push_back(c);
+  for (SDL_Keycode c = '0'; c <= '9'; ++c) keys.push_back(c);
+  for (int round = 0; round < 2; ++round) {
+    for (SDL_Keycode key : keys) {
+      EXPECT_EQ(platform::sdl::ScancodeOfKeycode(key), static_cast<int>(SDL_GetScancodeFromKey(key))) << key;
+    }
+    std::reverse(keys.begin(), keys.end());
+  }
+  EXPECT_EQ(platform::sdl::ScancodeOfKeycode('c'), SDL_SCANCODE_C);
+  EXPECT_EQ(platform::sdl::ScancodeOfKeycode(SDLK_UP), SDL_SCANCODE_UP);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

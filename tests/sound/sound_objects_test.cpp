@@ -163,6 +163,13 @@ TEST_F(SoundTest, ReleaseAndRestoreKeepEveryObjectWithItsSettings) {
   WriteConstant("b.wav", 2000, 20);
   const int a = elSound::LoadObject("a.wav", -3);
   const int b = elSound::LoadObject("b.wav", 2);
+  // A rate above the setters' limit plays at its own rate, before and after.
+  wavtest::WavRecipe fast;
+  fast.rate = 192000;
+  fast.data = wavtest::Constant16(5, 10);
+  WriteWav("fast.wav", fast);
+  const int f = elSound::LoadObject("fast.wav", 1);
+  ASSERT_EQ(platform::GetAudioBufferFrequency(SoundObjects[f].buffers[0]), 192000u);
   const int gone = elSound::LoadObject("b.wav", 1);
   elSound::ReleaseObject(gone);
   elSound::SetVolume(a, -7, 0);
@@ -190,6 +197,8 @@ TEST_F(SoundTest, ReleaseAndRestoreKeepEveryObjectWithItsSettings) {
   EXPECT_EQ(platform::AudioBufferSize(SoundObjects[b].buffers[0]), 40u);
   EXPECT_EQ(SoundObjects[gone].used, 0);
   EXPECT_EQ(SoundObjects[gone].buffers[0], nullptr);
+  EXPECT_EQ(platform::GetAudioBufferFrequency(SoundObjects[f].buffers[0]), 192000u);
+  EXPECT_EQ(SoundObjects[f].frequency[0], 192000u);
 }
 
 TEST_F(SoundTest, SystemSoundGivesTheDeviceUpAndTakesEverythingBack) {

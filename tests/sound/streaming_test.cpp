@@ -127,17 +127,26 @@ TEST_F(StreamingTest, LoopOffsetsOutsideTheDataLoopTheWholeSound) {
 }
 
 TEST_F(StreamingTest, AStreamThatDoesNotLoopEndsInSilenceTwoRefillsAfterItsData) {
-  for (int bits : {16, 8}) {
-    SCOPED_TRACE(bits);
+  struct Case {
+    int bits;
+    int loopOffset;  // bytes; the part after it is what a looping play repeats
+  };
+  // A loop offset within the last half buffer: the piece read after the
+  // loop reaches the end again, and the sound must still end; one of a
+  // single frame leaves a piece far shorter than the device plays between
+  // two refills, and what follows the last sample is still silence.
+  for (const Case c : {Case{16, 0}, Case{8, 0}, Case{16, 72000}, Case{16, 79998}, Case{8, 39999}}) {
+    const int bits = c.bits;
+    SCOPED_TRACE(testing::Message() << bits << " bits, loop offset " << c.loopOffset);
     wavtest::WavRecipe recipe;
     recipe.rate = kRate;
     recipe.bits = static_cast<uint16_t>(bits);
     const size_t frames = kRate * 5;
     for (size_t i = 0; i < frames * bits / 8; ++i) recipe.data.push_back(static_cast<uint8_t>(0x90 + i % 7));
-    const std::string name = "once" + std::to_string(bits) + ".wav";
+    const std::string name = "once" + std::to_string(bits) + "_" + std::to_string(c.loopOffset) + ".wav";
     WriteWav(name, recipe);
     elSound::AddToPack("s.pak", name);
-    const int n = elSound::LoadStream(name, 0);
+    const int n = elSound::LoadStream(name, c.loopOffset);
     ASSERT_GE(n, 0);
     elSound::Play(n, -1);
     platform::AudioBuffer* buffer = SoundObjects[n].buffers[0];

@@ -1,8 +1,11 @@
 // Whole runs of the program entry on the headless window: start-up, the
 // loop, and the two ways the program ends.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/keys.h"
 #include "platform/single_instance.h"
@@ -39,6 +42,10 @@ void ScriptFrame() {
   }
 }
 
+// A run's title names its single-instance lock, which every process of the
+// user shares: the process id keeps test runs of two builds at once apart.
+std::string UniqueTitle(const std::string& base) { return base + "-" + std::to_string(getpid()); }
+
 class ProgramRunTest : public SystemTest {
  protected:
   void SetUp() override {
@@ -47,8 +54,9 @@ class ProgramRunTest : public SystemTest {
     script = SceneScript{};
   }
   int Run(const char* title, std::vector<const char*> args = {"pokopoko"}) {
+    const std::string unique = UniqueTitle(title);
     elProgramSetup setup;
-    setup.title = title;
+    setup.title = unique.c_str();
     setup.programName = "pokopoko";
     setup.windowOptions = kWindowNotTopmost | kWindowRunInactive;
     setup.init = ScriptInit;
@@ -144,7 +152,7 @@ TEST_F(ProgramRunTest, WithoutADisplayTheStartFailsWithOneLineAndStatusOne) {
 
 TEST_F(ProgramRunTest, SecondStartRaisesTheFirstAndEndsWithStatusZero) {
   const std::string title = "pokopoko-test-second";
-  ASSERT_EQ(platform::AcquireInstance(title + ":ElMutex"), platform::InstanceStatus::First);
+  ASSERT_EQ(platform::AcquireInstance(UniqueTitle(title) + ":ElMutex"), platform::InstanceStatus::First);
   EXPECT_EQ(Run(title.c_str()), 0);
   EXPECT_EQ(script.initCalls, 0);
   EXPECT_FALSE(platform::HasMainWindow());
