@@ -112,6 +112,16 @@ TEST_F(MidiTest, FilesThatDoNotOpenStillCountAsOpen) {
   WriteSong("text.mid", std::vector<uint8_t>(100, 'x'));
   WriteSong("quote\".mid", QuarterNoteSong(2));
   const std::string longName = std::string(296, 'a') + ".mid";
+  // Real songs behind the longest path the buffer holds (259 bytes and its
+  // zero), and behind one a byte longer.
+  ASSERT_LT(folder_.size(), 200u) << "the scratch folder's path leaves no room for these names";
+  const size_t room = 259 - folder_.size();
+  const std::string sub = std::string(room / 2, 'd');
+  std::filesystem::create_directories(folder_ + sub);
+  const std::string fitting = sub + "/" + std::string(room - sub.size() - 5, 'f') + ".mid";
+  const std::string tooLong = sub + "/" + std::string(room - sub.size() - 4, 'g') + ".mid";
+  WriteSong(fitting, QuarterNoteSong(2));
+  WriteSong(tooLong, QuarterNoteSong(2));
   struct Case {
     std::string name;
     int expected;
@@ -120,6 +130,8 @@ TEST_F(MidiTest, FilesThatDoNotOpenStillCountAsOpen) {
       {"missing.mid", elSound::kMidiFailed},
       {"text.mid", elSound::kMidiFailed},
       {longName, elSound::kMidiFailed},
+      {fitting, elSound::kMidiOk},
+      {tooLong, elSound::kMidiFailed},
       // The name is a file name and nothing more, quotes and all.
       {"quote\".mid", elSound::kMidiOk},
       {"one.mid\" type waveaudio alias other", elSound::kMidiFailed},
