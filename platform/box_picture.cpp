@@ -86,6 +86,8 @@ struct Canvas {
     top = std::max(top, 0);
     right = std::min(right, picture.width);
     bottom = std::min(bottom, picture.height);
+    // A rectangle wholly left or right of the picture is empty once clipped.
+    if (left >= right) return;
     for (int y = top; y < bottom; ++y) {
       std::fill(picture.pixels.begin() + y * picture.width + left, picture.pixels.begin() + y * picture.width + right,
                 colour);

@@ -55,4 +55,18 @@ TEST(BoxPictureTest, LongTextWrapsAndBadBytesAreDrawnNotSkipped) {
   EXPECT_EQ(broken.buttons.size(), 1u);
 }
 
+TEST(BoxPictureTest, LabelsWiderThanTheRowAreCutAtTheBoxEdges) {
+  // Each label is wider than the whole box: it runs off both sides, and what
+  // lies outside the picture is left out.
+  std::string wide;
+  for (int i = 0; i < 24; ++i) wide += "い";
+  BoxPicture picture;
+  ASSERT_TRUE(platform::DrawBoxPicture("?", platform::BoxSign::Question, {wide, wide}, 0, picture));
+  ASSERT_EQ(picture.pixels.size(), static_cast<size_t>(picture.width * picture.height));
+  ASSERT_EQ(picture.buttons.size(), 2u);
+  const platform::BoxButton& yes = picture.buttons[0];
+  EXPECT_GT(InkIn(picture, 0, yes.top, 20, yes.bottom), 0);
+  EXPECT_GT(InkIn(picture, picture.width - 20, yes.top, picture.width, yes.bottom), 0);
+}
+
 }  // namespace
