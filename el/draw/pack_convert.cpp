@@ -3,6 +3,7 @@
 // and every other colour kept apart from it.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -97,7 +98,9 @@ int Convert(const std::string& packName, const std::string& folder, int fresh) {
   const std::string packPath = dir + packName;
   const std::string packFile =
       dir.empty() || packPath.size() > kMaxPackPath ? std::string() : platform::ResolvePath(packPath);
-  if (fresh && !packFile.empty()) std::remove(packFile.c_str());
+  // Only a file is deleted: a folder of that name stays, and the appends
+  // into it then fail.
+  if (fresh && !packFile.empty()) unlink(packFile.c_str());
 
   std::string folderPath;
   if (!dir.empty()) {

@@ -143,6 +143,9 @@ TEST_F(PackTest, BuilderRefusalsAndFoldersWithoutPictures) {
   EXPECT_FALSE(Exists("pics.pak"));
   // A pack that cannot be written is a failure, though nothing is reported.
   EXPECT_EQ(Build("nowhere\\pics.pak", "src", 0), 0);
+  // A folder in the pack's place is not a file to start afresh: it stays.
+  EXPECT_EQ(Build("empty", "src", 1), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/empty"));
   EXPECT_TRUE(reports.empty());
   // The picture's entry is given back either way.
   EXPECT_EQ(ObjectTable[4].name[0], '\0');
