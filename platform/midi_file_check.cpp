@@ -6,8 +6,21 @@
 // the end of its chunk.
 #include "platform/midi_file.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 namespace {
+
+constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note before any tempo event
+constexpr uint64_t kBurstMicroseconds = 10000;
+
+// What the walk gathers for the density check: the tick of every event,
+// track after track, and the fastest tempo met.
+struct EventTimes {
+  std::vector<uint32_t> ticks;
+  uint32_t fastestTempo = kDefaultTempo;
+};
 
 uint32_t ReadBigEndian(const uint8_t* p, int bytes) {
   uint32_t value = 0;
@@ -56,13 +69,14 @@ bool MetaLengthFits(uint32_t type, uint32_t length) {
   }
 }
 
-MidiFileProblem CheckTrack(TrackReader track, int& runningStatus) {
+MidiFileProblem CheckTrack(TrackReader track, int& runningStatus, EventTimes& times) {
   int64_t ticks = 0;
   while (track.pos < track.end) {
     uint32_t delta = 0;
     if (!track.Number(delta)) return MidiFileProblem::BadEvent;
     ticks += delta;
     if (ticks > kMaxMidiTicks) return MidiFileProblem::TooLong;
+    times.ticks.push_back(static_cast<uint32_t>(ticks));
 
     uint32_t status = 0;
     if (!track.Byte(status)) return MidiFileProblem::BadEvent;
@@ -83,7 +97,11 @@ MidiFileProblem CheckTrack(TrackReader track, int& runningStatus) {
       if (!MetaLengthFits(type, length)) return MidiFileProblem::BadEvent;
       const size_t body = track.pos;
       if (!track.Skip(length)) return MidiFileProblem::BadEvent;
-      if (type == 0x51 && ReadBigEndian(track.data + body, 3) == 0) return MidiFileProblem::BadTempo;
+      if (type == 0x51) {
+        const uint32_t tempo = ReadBigEndian(track.data + body, 3);
+        if (tempo == 0) return MidiFileProblem::BadTempo;
+        times.fastestTempo = std::min(times.fastestTempo, tempo);
+      }
       if (type == 0x2F) return MidiFileProblem::None;
     } else if (status > 0xF0) {
       // Escaped system-exclusive data and the system messages: the player
@@ -96,6 +114,17 @@ MidiFileProblem CheckTrack(TrackReader track, int& runningStatus) {
     }
   }
   return MidiFileProblem::None;
+}
+
+// The most events among ticks[0, count) (in time order) that lie less than
+// `span` ticks apart.
+int64_t BusiestStretch(const uint32_t* ticks, size_t count, uint64_t span) {
+  size_t most = 0;
+  for (size_t first = 0, last = 0; last < count; ++last) {
+    while (ticks[last] - ticks[first] >= span) ++first;
+    most = std::max(most, last - first + 1);
+  }
+  return static_cast<int64_t>(most);
 }
 
 }  // namespace
@@ -116,6 +145,8 @@ MidiFileProblem CheckMidiFile(const uint8_t* data, size_t size) {
   size_t pos = 14;
   int runningStatus = -1;
   uint32_t tracksRead = 0;
+  EventTimes times;
+  std::vector<size_t> trackStarts;
   while (tracksRead < trackCount) {
     if (size - pos < 8) return MidiFileProblem::Truncated;
     const uint8_t* name = data + pos;
@@ -125,10 +156,21 @@ MidiFileProblem CheckMidiFile(const uint8_t* data, size_t size) {
     const uint32_t length = ReadBigEndian(data + pos + 4, 4);
     pos += 8;
     if (length > size - pos) return MidiFileProblem::Truncated;
-    const MidiFileProblem problem = CheckTrack(TrackReader{data, pos, pos + length}, runningStatus);
+    trackStarts.push_back(times.ticks.size());
+    const MidiFileProblem problem = CheckTrack(TrackReader{data, pos, pos + length}, runningStatus, times);
     if (problem != MidiFileProblem::None) return problem;
     ++tracksRead;
     pos += length;
+  }
+
+  // Ticks less than `span` apart may lie within 10 ms of each other.
+  const uint64_t division = ReadBigEndian(data + 12, 2);
+  const uint64_t span = kBurstMicroseconds * division / times.fastestTempo + 1;
+  trackStarts.push_back(times.ticks.size());
+  int64_t burst = 0;
+  for (size_t t = 0; t + 1 < trackStarts.size(); ++t) {
+    burst += BusiestStretch(times.ticks.data() + trackStarts[t], trackStarts[t + 1] - trackStarts[t], span);
+    if (burst > kMaxMidiEventsPerBurst) return MidiFileProblem::TooDense;
   }
   return MidiFileProblem::None;
 }

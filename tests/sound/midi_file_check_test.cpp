@@ -34,6 +34,13 @@ std::vector<uint8_t> FileWithTracks(uint16_t division, const std::vector<std::ve
 
 const std::vector<uint8_t> kEndOfTrack{0x00, 0xFF, 0x2F, 0x00};
 
+// A track body of `count` notes (running status), `delta` ticks apart.
+std::vector<uint8_t> Notes(int count, uint8_t delta, std::vector<uint8_t> body = {}) {
+  body.insert(body.end(), {0x00, 0x90, 60, 100});
+  for (int i = 1; i < count; ++i) body.insert(body.end(), {delta, static_cast<uint8_t>(i % 128), 100});
+  return body;
+}
+
 TEST(MidiFileCheck, WrittenSongsPass) {
   EXPECT_EQ(Check(midigen::ComposeTestSong()), MidiFileProblem::None);
   EXPECT_EQ(Check(QuarterNoteSong(4)), MidiFileProblem::None);
@@ -42,6 +49,14 @@ TEST(MidiFileCheck, WrittenSongsPass) {
   EXPECT_EQ(Check(file), MidiFileProblem::None);
   file[9] = 0;
   EXPECT_EQ(Check(file), MidiFileProblem::None);
+  // Busy but playable: sixteen tracks that each set up their channel with
+  // 100 events at the start, and 5000 notes a sixteenth apart.
+  std::vector<std::vector<uint8_t>> setUps(16, std::vector<uint8_t>{0x00, 0xB0, 7, 100});
+  for (auto& body : setUps) {
+    for (int i = 1; i < 100; ++i) body.insert(body.end(), {0x00, 10, 64});
+  }
+  EXPECT_EQ(Check(FileWithTracks(96, setUps)), MidiFileProblem::None);
+  EXPECT_EQ(Check(FileWithTracks(96, {Notes(5000, 24)})), MidiFileProblem::None);
 }
 
 TEST(MidiFileCheck, EveryCutOfASongIsRefused) {
@@ -70,7 +85,16 @@ TEST(MidiFileCheck, BrokenFilesAreRefusedWithTheirReason) {
   std::vector<uint8_t> otherChunk = FileWithTracks(96, {kEndOfTrack});
   std::memcpy(&otherChunk[14], "XFIH", 4);
 
+  // More events at one moment than a block of music can handle in time:
+  // at one tick, a tick apart at the fastest tempo, or spread over tracks.
+  const std::vector<uint8_t> fastest{0x00, 0xFF, 0x51, 0x03, 0, 0, 1};
+  const std::vector<std::vector<uint8_t>> crowdedTracks(10, Notes(500, 0));
+
   const std::vector<Case> cases = {
+      {"5000 notes at once", FileWithTracks(96, {Notes(5000, 0)}), MidiFileProblem::TooDense},
+      {"5000 notes a tick apart at a tempo of 1 us", FileWithTracks(0x7FFF, {Notes(5000, 1, fastest)}),
+       MidiFileProblem::TooDense},
+      {"10 tracks of 500 notes at once", FileWithTracks(96, crowdedTracks), MidiFileProblem::TooDense},
       {"empty", {}, MidiFileProblem::NotMidi},
       {"a wave file", wave, MidiFileProblem::NotMidi},
       {"text", std::vector<uint8_t>(20, 'a'), MidiFileProblem::NotMidi},
