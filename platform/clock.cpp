@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 
 #include <sched.h>
+#include <sys/prctl.h>
 #include <time.h>
 
 #include <cerrno>
@@ -52,6 +53,11 @@ void SleepBriefly() {
     return;
   }
   if (clockHooks.now) return;
+  // The kernel may let a sleep run on by its timer slack (50 us by default)
+  // to group wake-ups; these sleeps end a frame's wait, so they ask for
+  // none.
+  static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+  (void)slackSet;
   // Until the millisecond count next advances: a wait on that count can end
   // no sooner, and waking just after the boundary ends it as exactly as
   // polling would.
