@@ -14,6 +14,7 @@
 #include "platform/pixels.h"
 #include "platform/window.h"
 #include "tools/pokopack/commands.h"
+#include "tools/pokopack/pack_build.h"
 #include "tools/pokopack/pack_formats.h"
 
 namespace pokopack {
@@ -21,32 +22,6 @@ namespace pokopack {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The layer's longest program folder and pack path, in bytes.
-constexpr size_t kMaxPath = 255;
-
-struct PicturesArguments {
-  std::string pack;
-  std::string folder;
-  bool fresh = false;
-};
-
-bool ParseArguments(const Arguments& args, PicturesArguments& out) {
-  std::vector<std::string> positional;
-  for (const std::string& arg : args) {
-    if (arg == "--fresh") {
-      out.fresh = true;
-    } else if (arg.starts_with("-")) {
-      return false;
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() != 2) return false;
-  out.pack = positional[0];
-  out.folder = positional[1];
-  return true;
-}
 
 // The library reports a name that is too long without saying which file it
 // was: name them first.
@@ -72,32 +47,15 @@ size_t CountEntries(const std::string& path) {
 }  // namespace
 
 int RunPictures(const Arguments& args) {
-  PicturesArguments options;
-  if (!ParseArguments(args, options)) {
-    Complain("usage: pokopack pictures PACK FOLDER [--fresh]");
-    return 2;
+  PackBuild build;
+  if (const int status = PreparePackBuild(args, "usage: pokopack pictures PACK FOLDER [--fresh]", build)) {
+    return status;
   }
+  const fs::path& folder = build.folder;
+  const fs::path& pack = build.pack;
   std::error_code error;
-  if (!fs::is_directory(options.folder, error)) {
-    Complain(options.folder + ": not a folder");
-    return 1;
-  }
-  // The folder becomes the program folder, so each picture is named by its
-  // file name alone; the pack is named relative to it.
-  const fs::path folder = fs::weakly_canonical(fs::absolute(options.folder, error), error);
-  const fs::path pack = fs::weakly_canonical(fs::absolute(options.pack, error), error);
-  const std::string programDir = folder.string() + (folder.string().ends_with("/") ? "" : "/");
-  const std::string packName = pack.lexically_relative(folder).string();
-  if (programDir.size() > kMaxPath || programDir.size() + packName.size() > kMaxPath) {
-    Complain(options.pack + ": the path from the folder to the pack is longer than 255 bytes");
-    return 1;
-  }
-  if (fs::is_directory(pack, error)) {
-    Complain(options.pack + ": is a folder");
-    return 1;
-  }
 
-  platform::OverrideExecutableDir(programDir);
+  platform::OverrideExecutableDir(build.programDir);
   platform::UseHeadlessWindow(true);
   platform::SetDesktopDepth(32);
   bool reported = false;
@@ -110,21 +68,21 @@ int RunPictures(const Arguments& args) {
     return 1;
   }
   NameTooLongPictures(folder);
-  const int converted = elDraw::Convert(packName, "", options.fresh ? 1 : 0);
+  const int converted = elDraw::Convert(build.packName, "", build.fresh ? 1 : 0);
   elSystem::Shutdown();
   platform::SetMessageBoxHook(nullptr);
 
   if (!fs::exists(pack, error)) {
-    Complain(converted ? options.folder + ": holds no BMP files; nothing written"
-                       : options.pack + ": could not be written");
+    Complain(converted ? build.folderArgument + ": holds no BMP files; nothing written"
+                       : build.packArgument + ": could not be written");
     return 1;
   }
   if (!converted) {
     Complain(reported ? "some pictures were not packed (see above)"
-                      : options.pack + ": not every picture could be written");
+                      : build.packArgument + ": not every picture could be written");
     return 1;
   }
-  std::printf("%s: %zu pictures\n", options.pack.c_str(), CountEntries(pack.string()));
+  std::printf("%s: %zu pictures\n", build.packArgument.c_str(), CountEntries(pack.string()));
   return 0;
 }
 

@@ -12,38 +12,13 @@
 #include "platform/files.h"
 #include "platform/wav.h"
 #include "tools/pokopack/commands.h"
+#include "tools/pokopack/pack_build.h"
 
 namespace pokopack {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The layer's longest program folder and pack path, in bytes.
-constexpr size_t kMaxPath = 255;
-
-struct SoundsArguments {
-  std::string pack;
-  std::string folder;
-  bool fresh = false;
-};
-
-bool ParseArguments(const Arguments& args, SoundsArguments& out) {
-  std::vector<std::string> positional;
-  for (const std::string& arg : args) {
-    if (arg == "--fresh") {
-      out.fresh = true;
-    } else if (arg.starts_with("-")) {
-      return false;
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() != 2) return false;
-  out.pack = positional[0];
-  out.folder = positional[1];
-  return true;
-}
 
 // The folder's WAV files that the reader refuses, in name order.
 std::vector<std::string> RefusedFiles(const fs::path& folder) {
@@ -73,33 +48,16 @@ size_t CountEntries(const std::string& path) {
 }  // namespace
 
 int RunSounds(const Arguments& args) {
-  SoundsArguments options;
-  if (!ParseArguments(args, options)) {
-    Complain("usage: pokopack sounds PACK FOLDER [--fresh]");
-    return 2;
+  PackBuild build;
+  if (const int status = PreparePackBuild(args, "usage: pokopack sounds PACK FOLDER [--fresh]", build)) {
+    return status;
   }
+  const fs::path& folder = build.folder;
+  const fs::path& pack = build.pack;
   std::error_code error;
-  if (!fs::is_directory(options.folder, error)) {
-    Complain(options.folder + ": not a folder");
-    return 1;
-  }
-  // The folder becomes the program folder, so each sound is named by its
-  // file name alone; the pack is named relative to it.
-  const fs::path folder = fs::weakly_canonical(fs::absolute(options.folder, error), error);
-  const fs::path pack = fs::weakly_canonical(fs::absolute(options.pack, error), error);
-  const std::string programDir = folder.string() + (folder.string().ends_with("/") ? "" : "/");
-  const std::string packName = pack.lexically_relative(folder).string();
-  if (programDir.size() > kMaxPath || programDir.size() + packName.size() > kMaxPath) {
-    Complain(options.pack + ": the path from the folder to the pack is longer than 255 bytes");
-    return 1;
-  }
-  if (fs::is_directory(pack, error)) {
-    Complain(options.pack + ": is a folder");
-    return 1;
-  }
 
-  platform::OverrideExecutableDir(programDir);
-  const int converted = elSound::Convert(packName, "", options.fresh ? 1 : 0);
+  platform::OverrideExecutableDir(build.programDir);
+  const int converted = elSound::Convert(build.packName, "", build.fresh ? 1 : 0);
   platform::OverrideExecutableDir("");
 
   const std::vector<std::string> refused = RefusedFiles(folder);
@@ -107,13 +65,13 @@ int RunSounds(const Arguments& args) {
     Complain(name + ": not a WAV file the sound layer reads; left out");
   }
   if (!fs::exists(pack, error)) {
-    Complain(converted && refused.empty() ? options.folder + ": holds no WAV files; nothing written"
-                                          : options.pack + ": nothing could be written");
+    Complain(converted && refused.empty() ? build.folderArgument + ": holds no WAV files; nothing written"
+                                          : build.packArgument + ": nothing could be written");
     return 1;
   }
-  std::printf("%s: %zu sounds\n", options.pack.c_str(), CountEntries(pack.string()));
+  std::printf("%s: %zu sounds\n", build.packArgument.c_str(), CountEntries(pack.string()));
   if (!converted) {
-    if (refused.empty()) Complain(options.pack + ": not every sound could be written");
+    if (refused.empty()) Complain(build.packArgument + ": not every sound could be written");
     return 1;
   }
   return 0;
