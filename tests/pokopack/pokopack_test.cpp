@@ -1,8 +1,6 @@
 // The pack tool as a user runs it: packing the game's own pictures, listing
 // packs whole and damaged, and its failures.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,56 +13,24 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "tests/pokopack/pokopack_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kTool = fs::path(POKO_PROGRAM_DIR) / "pokopack";
+using pokopacktest::Quoted;
+using pokopacktest::ReadText;
+using pokopacktest::ToolRun;
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-class PokopackTest : public ::testing::Test {
+class PokopackTest : public pokopacktest::PokopackFixture {
  protected:
-  void SetUp() override {
-    if (!fs::exists(kTool)) GTEST_SKIP() << "pokopack is not built";
-    dir = fs::temp_directory_path() / ("poko_pokopack_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir.empty()) fs::remove_all(dir, ignored);
-  }
-
-  ToolRun Pokopack(const std::string& args) {
-    const std::string command = "\"" + kTool.string() + "\" " + args + " > \"" + (dir / "out").string() +
-                                "\" 2> \"" + (dir / "err").string() + "\"";
-    const int status = std::system(command.c_str());
-    ToolRun run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadText(dir / "out");
-    run.err = ReadText(dir / "err");
-    return run;
-  }
-
-  std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+  PokopackTest() : PokopackFixture("poko_pokopack") {}
 
   void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-
-  fs::path dir;
 };
 
 TEST_F(PokopackTest, TheGamesPicturesLoadFromThePackAsFromTheirFiles) {

@@ -1,7 +1,5 @@
 // pokopack sounds and the listing of sound packs, run as a user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,48 +9,22 @@
 
 #include "el/sound/sound_pack.h"
 #include "platform/wav.h"
+#include "tests/pokopack/pokopack_fixture.h"
 #include "tests/sound/wav_builder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kTool = fs::path(POKO_PROGRAM_DIR) / "pokopack";
+using pokopacktest::Quoted;
+using pokopacktest::ToolRun;
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-class SoundsCommandTest : public ::testing::Test {
+class SoundsCommandTest : public pokopacktest::PokopackFixture {
  protected:
+  SoundsCommandTest() : PokopackFixture("poko_pokopack_sounds") {}
   void SetUp() override {
-    if (!fs::exists(kTool)) GTEST_SKIP() << "pokopack is not built";
-    dir = fs::temp_directory_path() / ("poko_pokopack_sounds_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "snd");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir.empty()) fs::remove_all(dir, ignored);
-  }
-
-  static std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
-  static std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
-  ToolRun Pokopack(const std::string& args) {
-    const std::string command = Quoted(kTool) + " " + args + " > " + Quoted(dir / "out") + " 2> " +
-                                Quoted(dir / "err");
-    const int status = std::system(command.c_str());
-    ToolRun run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadText(dir / "out");
-    run.err = ReadText(dir / "err");
-    return run;
+    PokopackFixture::SetUp();
+    if (!dir.empty()) fs::create_directories(dir / "snd");
   }
 
   void WriteSound(const std::string& name, uint32_t rate, size_t frames) {
@@ -62,7 +34,6 @@ class SoundsCommandTest : public ::testing::Test {
     ASSERT_TRUE(wavtest::WriteFile((dir / "snd" / name).string(), wavtest::BuildWav(recipe)));
   }
 
-  fs::path dir;
 };
 
 TEST_F(SoundsCommandTest, PacksEveryWavFileOfTheFolderAndListsThem) {
