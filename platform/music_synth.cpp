@@ -40,6 +40,9 @@ struct MusicState {
   // Frames rendered since the song started; the player reads the song in
   // its first step, and its position means nothing before that.
   int64_t framesSinceStart = 0;
+  // The song's length in ticks, asked of the player once it has read the
+  // song: the player counts it afresh over every event each time it is asked.
+  int totalTicks = -1;
   std::string soundfont;
   MidiFileProblem lastProblem = MidiFileProblem::None;
 };
@@ -123,6 +126,7 @@ void DropPlayer(MusicState& state) {
   if (state.player) delete_fluid_player(state.player);
   state.player = nullptr;
   state.playing = false;
+  state.totalTicks = -1;
   songEnded = false;
 }
 
@@ -139,7 +143,8 @@ void NoteSongEnd(MusicState& state, int frames) {
   if (!state.playing || !state.player) return;
   state.framesSinceStart += frames;
   if (state.framesSinceStart < fluid_synth_get_internal_bufsize(state.synth)) return;
-  const bool atEnd = fluid_player_get_current_tick(state.player) >= fluid_player_get_total_ticks(state.player);
+  if (state.totalTicks < 0) state.totalTicks = fluid_player_get_total_ticks(state.player);
+  const bool atEnd = fluid_player_get_current_tick(state.player) >= state.totalTicks;
   if (atEnd || fluid_player_get_status(state.player) == FLUID_PLAYER_DONE) {
     state.playing = false;
     songEnded = true;
