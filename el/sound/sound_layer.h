@@ -48,6 +48,17 @@ int FreeEntry();
 // lowest free one (-1 when there is none). Sets the current entry.
 int EntryToFill();
 
+// The checks every load opens with, in their order: the mix count (1 to 10
+// either way), the name's length (not while reloading), then an entry to
+// fill. The entry, or -1 after `op` reported why (`nameTooLong` is the
+// operation's own text for a long name).
+int ClaimEntryForLoad(const char* op, const std::string& name, int mixes, const char* nameTooLong);
+// Gives `object` the loaded sound in |mixes| buffers (echoing when mixes is
+// 2 or more) and marks it used under its name (kept while reloading). False
+// after `op` reported that no buffer could be made.
+bool FillLoadedEntry(const char* op, int object, const std::string& name, int mixes,
+                     const platform::WaveFormat& format, const uint8_t* data, uint32_t size);
+
 // Creates the entry's `count` buffers holding the sound, and gives each its
 // saved settings (reloading) or the sound's own rate and full volume at the
 // centre. False, with every buffer made here destroyed again, when the

@@ -67,6 +67,41 @@ int EntryToFill() {
   return entry;
 }
 
+int ClaimEntryForLoad(const char* op, const std::string& name, int mixes, const char* nameTooLong) {
+  if (!SoundLayer.ready) return -1;
+  const int64_t count = std::llabs(static_cast<int64_t>(mixes));
+  // No buffers at all would make an entry nothing can play.
+  if (count > kSoundMaxMixes || count == 0) {
+    elSystem::ReportError(op, kTooManyMixes);
+    return -1;
+  }
+  // Checked before anything is taken, so a refused name leaves no entry
+  // behind that nobody could release.
+  if (!SoundLayer.reloading && name.size() > kSoundNameLength) {
+    elSystem::ReportError(op, nameTooLong);
+    return -1;
+  }
+  const int object = EntryToFill();
+  if (object < 0) elSystem::ReportError(op, kTooManyObjects);
+  return object;
+}
+
+bool FillLoadedEntry(const char* op, int object, const std::string& name, int mixes,
+                     const platform::WaveFormat& format, const uint8_t* data, uint32_t size) {
+  elSoundObject& entry = SoundObjects[object];
+  entry.mixCount = static_cast<int32_t>(std::llabs(static_cast<int64_t>(mixes)));
+  entry.echoStep = mixes >= 2 ? 0 : -1;
+  if (!SoundLayer.reloading) entry.nextMix = 0;
+  if (!FillBuffers(entry, entry.mixCount, format, data, size, size)) {
+    elSystem::ReportError(op, kNoBuffer);
+    return false;
+  }
+  entry.used = 1;
+  entry.stream.dataSize = 0;
+  if (!SoundLayer.reloading) StoreName(entry, name);
+  return true;
+}
+
 bool PlayableFormat(const platform::WaveFormat& format, platform::AudioFormat& out) {
   if (format.formatTag != platform::kWaveFormatPcm || !platform::FormatIsConsistent(format)) {
     return false;
@@ -151,42 +186,16 @@ void ResetObjects() {
 }
 
 int LoadObject(const std::string& name, int mixes) {
-  if (!SoundLayer.ready) return -1;
-  const int64_t count = std::llabs(static_cast<int64_t>(mixes));
-  // No buffers at all would make an entry nothing can play.
-  if (count > kSoundMaxMixes || count == 0) {
-    elSystem::ReportError(kLoadObject, kTooManyMixes);
-    return -1;
-  }
-  // Checked before anything is taken, so a refused name leaves no entry
-  // behind that nobody could release.
-  if (!SoundLayer.reloading && name.size() > kSoundNameLength) {
-    elSystem::ReportError(kLoadObject, "ファイル名またはリソース名が長すぎます");
-    return -1;
-  }
-  const int object = EntryToFill();
-  if (object < 0) {
-    elSystem::ReportError(kLoadObject, kTooManyObjects);
-    return -1;
-  }
+  const int object = ClaimEntryForLoad(kLoadObject, name, mixes, "ファイル名またはリソース名が長すぎます");
+  if (object < 0) return -1;
   platform::WavSound sound;
   if (!ReadSound(name, sound)) {
     elSystem::ReportError(kLoadObject, "WAVEリソースが見つかりません");
     return -1;
   }
-  elSoundObject& entry = SoundObjects[object];
-  entry.mixCount = static_cast<int32_t>(count);
-  entry.echoStep = mixes >= 2 ? 0 : -1;
-  if (!SoundLayer.reloading) entry.nextMix = 0;
   const uint32_t size = static_cast<uint32_t>(sound.data.size());
-  if (!FillBuffers(entry, entry.mixCount, sound.format, sound.data.data(), size, size)) {
-    elSystem::ReportError(kLoadObject, kNoBuffer);
-    return -1;
-  }
-  entry.used = 1;
-  entry.fromPack = 0;
-  entry.stream.dataSize = 0;
-  if (!SoundLayer.reloading) StoreName(entry, name);
+  if (!FillLoadedEntry(kLoadObject, object, name, mixes, sound.format, sound.data.data(), size)) return -1;
+  SoundObjects[object].fromPack = 0;
   return object;
 }
 
