@@ -168,6 +168,24 @@ class PackFile {
   std::FILE* file_;
 };
 
+// Opens the pack set by SetPackFile and finds `upperName` in it: the open
+// file, at no particular place, or null after `op` reported that there is
+// no pack or no such entry.
+std::FILE* OpenPackAt(const char* op, const std::string& upperName, PackEntry& found, uint64_t& offset) {
+  uint64_t size = 0;
+  std::FILE* file = packPath.empty() ? nullptr : platform::OpenRegularFile(platform::ResolvePath(packPath), size);
+  if (!file) {
+    elSystem::ReportError(op, kNoPack);
+    return nullptr;
+  }
+  if (!FindEntry(file, size, upperName, found, offset)) {
+    std::fclose(file);
+    elSystem::ReportError(op, kNotFound);
+    return nullptr;
+  }
+  return file;
+}
+
 // The steps both loads share once the target entry holds a surface of the
 // entry's size: fill a temporary picture from the file, copy it over, key
 // and name the target. On failure both the target and the temporary entry
@@ -213,13 +231,11 @@ int LoadPack(const std::string& name, int placement) {
   (void)placement;  // every surface lives in ordinary memory; entries record 2
   if (!IsReady()) return 0;
   if (name.size() > kMaxNameLength) return elSystem::ReportError(kName, kNameTooLong);
-  uint64_t size = 0;
-  PackFile pack(packPath.empty() ? nullptr : platform::OpenRegularFile(platform::ResolvePath(packPath), size));
-  if (!pack.get()) return elSystem::ReportError(kName, kNoPack);
   const std::string upperName = UpperCaseAscii(name);
   PackEntry found;
   uint64_t offset = 0;
-  if (!FindEntry(pack.get(), size, upperName, found, offset)) return elSystem::ReportError(kName, kNotFound);
+  PackFile pack(OpenPackAt(kName, upperName, found, offset));
+  if (!pack.get()) return 0;
   const int object = CreateObject(found.width, found.height, 2);
   if (object == 0) return 0;
   return FillFromPack(kName, pack.get(), offset, found, object, upperName) ? object : 0;
@@ -230,13 +246,11 @@ int SwapPack(const std::string& name, int object, int placement) {
   (void)placement;
   if (!IsReady() || object < 0 || object >= kObjectCount) return 0;
   if (name.size() > kMaxNameLength) return elSystem::ReportError(kName, kNameTooLong);
-  uint64_t size = 0;
-  PackFile pack(packPath.empty() ? nullptr : platform::OpenRegularFile(platform::ResolvePath(packPath), size));
-  if (!pack.get()) return elSystem::ReportError(kName, kNoPack);
   const std::string upperName = UpperCaseAscii(name);
   PackEntry found;
   uint64_t offset = 0;
-  if (!FindEntry(pack.get(), size, upperName, found, offset)) return elSystem::ReportError(kName, kNotFound);
+  PackFile pack(OpenPackAt(kName, upperName, found, offset));
+  if (!pack.get()) return 0;
 
   elDrawObject& entry = ObjectTable[object];
   platform::ReleaseSurface(entry.surface);
