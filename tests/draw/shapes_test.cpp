@@ -8,10 +8,8 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0x0000FF;   // COLORREF: 0x00BBGGRR
-constexpr uint32_t kBlue = 0xFF0000;
 constexpr uint16_t kWhite565 = 0xFFFF;
 constexpr uint16_t kRed565 = 0xF800;
-constexpr uint16_t kBlue565 = 0x001F;
 constexpr uint16_t kUntouched = 0x0841;
 
 class ShapesTest : public DrawTest {
