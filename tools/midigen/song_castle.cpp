@@ -11,12 +11,12 @@ std::vector<uint8_t> ComposeCastle() {
   Song song;
   song.title = "castle";
   song.bpm = 92;
-  song.lead = {60, 122, 58, 60, 0};    // french horn
-  song.second = {44, 94, 80, 60, 0};   // tremolo strings
-  song.pad = {52, 75, 48, 70, 0};      // choir
-  song.comp = {6, 85, 90, 45, 0};      // harpsichord
-  song.bass = {32, 127, 64, 25, 0};    // acoustic bass
-  song.drumVolume = 108;
+  song.lead = {60, 108, 58, 60, 0};  // french horn
+  song.second = {44, 104, 80, 60, 0};  // tremolo strings
+  song.pad = {52, 86, 48, 70, 0};  // choir
+  song.comp = {6, 127, 90, 45, 0};  // harpsichord
+  song.bass = {32, 127, 64, 25, 0};  // acoustic bass
+  song.drumVolume = 118;
 
   const char* ostinato = "0121012101210121";
   const DrumBeat toll{"X..x..x.X.......", "........X.......", "o.o.o.o.o.o.o.o.", "....m...m.m.llff"};

@@ -11,11 +11,11 @@ std::vector<uint8_t> ComposeDragon() {
   Song song;
   song.title = "dragon";
   song.bpm = 150;
-  song.lead = {30, 92, 60, 40, 0};     // distortion guitar
-  song.second = {61, 96, 72, 40, 0};   // brass section
-  song.pad = {52, 60, 50, 60, 0};      // choir
-  song.comp = {48, 74, 84, 40, 0};     // strings
-  song.bass = {38, 108, 64, 10, 0};    // synth bass
+  song.lead = {30, 127, 60, 40, 0};  // distortion guitar
+  song.second = {61, 118, 72, 40, 0};  // brass section
+  song.pad = {52, 70, 50, 60, 0};  // choir
+  song.comp = {48, 56, 84, 40, 0};  // strings
+  song.bass = {38, 104, 64, 10, 0};  // synth bass
   song.drumVolume = 110;
 
   const char* gallop = "R.R8R.R8R.R8R.58";

@@ -11,13 +11,13 @@ std::vector<uint8_t> ComposeField() {
   Song song;
   song.title = "field";
   song.bpm = 108;
-  song.lead = {73, 127, 64, 50, 10};   // flute
-  song.second = {71, 103, 44, 45, 0};   // clarinet
-  song.pad = {48, 81, 72, 60, 20};     // strings
-  song.comp = {25, 95, 88, 35, 10};    // steel-string guitar
-  song.bass = {33, 122, 64, 15, 0};    // fingered bass
-  song.drumVolume = 107;
-  song.compOctave = -1;
+  song.lead = {73, 127, 64, 50, 10};  // flute
+  song.second = {71, 96, 44, 45, 0};  // clarinet
+  song.pad = {48, 62, 72, 60, 20};  // strings
+  song.comp = {25, 127, 88, 35, 10};  // steel-string guitar
+  song.bass = {33, 122, 64, 15, 0};  // fingered bass
+  song.drumVolume = 115;
+  song.compOctave = 0;
 
   const char* walk = "R...5.R.R...5.8.";
   const char* strum = "x..x..x...x..x..";

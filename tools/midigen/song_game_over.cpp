@@ -9,12 +9,12 @@ std::vector<uint8_t> ComposeGameOver() {
   Song song;
   song.title = "game over";
   song.bpm = 100;
-  song.lead = {68, 127, 64, 70, 0};    // oboe
-  song.second = {48, 103, 44, 70, 0};   // strings
-  song.pad = {49, 85, 84, 80, 0};      // string ensemble
-  song.comp = {10, 85, 64, 60, 0};     // music box
-  song.bass = {32, 117, 64, 40, 0};     // acoustic bass
-  song.drumVolume = 98;
+  song.lead = {68, 127, 64, 70, 0};  // oboe
+  song.second = {48, 82, 44, 70, 0};  // strings
+  song.pad = {49, 85, 84, 80, 0};  // string ensemble
+  song.comp = {10, 85, 64, 60, 0};  // music box
+  song.bass = {32, 117, 64, 40, 0};  // acoustic bass
+  song.drumVolume = 110;
 
   song.sections = {
       {.chords = "Cm | Ab G | Cm",
@@ -23,7 +23,7 @@ std::vector<uint8_t> ComposeGameOver() {
        .bass = "R-------R-------",
        .comp = "2.......1.......",
        .drums = {"o.......o.......", "", "", "l..............."},
-       .dynamic = -8,
+       .dynamic = 6,
        .crash = false},
   };
   return Arrange(song);

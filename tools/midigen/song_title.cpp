@@ -11,11 +11,11 @@ std::vector<uint8_t> ComposeTitle() {
   Song song;
   song.title = "title";
   song.bpm = 116;
-  song.lead = {56, 122, 60, 50, 0};    // trumpet
-  song.second = {60, 107, 76, 50, 0};   // french horn
-  song.pad = {49, 93, 44, 60, 20};     // string ensemble
-  song.comp = {46, 98, 84, 40, 0};     // harp
-  song.bass = {33, 127, 64, 20, 0};    // fingered bass
+  song.lead = {56, 127, 60, 50, 0};  // trumpet
+  song.second = {60, 88, 76, 50, 0};  // french horn
+  song.pad = {49, 93, 44, 60, 20};  // string ensemble
+  song.comp = {46, 98, 84, 40, 0};  // harp
+  song.bass = {33, 118, 64, 20, 0};  // fingered bass
   song.drumVolume = 122;
 
   const DrumBeat march{"X...x.....X.x...", "....X.......X...", "x.x.x.x.x.x.x.xO", "....S...S.s.hmlf"};

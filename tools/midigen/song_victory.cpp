@@ -10,11 +10,11 @@ std::vector<uint8_t> ComposeVictory() {
   Song song;
   song.title = "victory";
   song.bpm = 126;
-  song.lead = {56, 127, 60, 55, 0};    // trumpet
-  song.second = {60, 107, 74, 55, 0};   // french horn
-  song.pad = {48, 85, 50, 65, 20};     // strings
-  song.comp = {46, 98, 86, 50, 0};     // harp
-  song.bass = {33, 122, 64, 25, 0};    // fingered bass
+  song.lead = {56, 127, 60, 55, 0};  // trumpet
+  song.second = {60, 107, 74, 55, 0};  // french horn
+  song.pad = {48, 66, 50, 65, 20};  // strings
+  song.comp = {46, 98, 86, 50, 0};  // harp
+  song.bass = {33, 122, 64, 25, 0};  // fingered bass
   song.drumVolume = 117;
 
   song.sections = {
