@@ -44,7 +44,9 @@ void RecordedGameFrame() {
     frame();
     return;
   }
-  const uint16_t keys = SampleSessionKeys();
+  uint16_t keys = SampleSessionKeys();
+  // The classic game has no menus: its records hold the play keys alone.
+  if (recordedEdition == Edition::Classic) keys &= (1u << kSessionGameKeyCount) - 1;
   frame();
   AddSessionFrame(writer, keys, ChecksumOf(recordedEdition));
 }
