@@ -176,6 +176,7 @@ float AdventureScreenTime() { return scene.timer; }
 void ResetAdventureScene() {
   scene = SceneRecord{};
   ResetTitleScreen();
+  ResetSettingsMenu();
   UseClassicHooks();
   elSystem::SetEscapeQuits(true);
   SettleMenuKeys();

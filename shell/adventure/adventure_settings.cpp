@@ -49,6 +49,8 @@ AdventureSettings& CurrentAdventureSettings() {
 
 void EnableSettingsWrites(bool enable) { record.writes = enable; }
 
+bool SettingsWritesEnabled() { return record.writes; }
+
 void SaveAdventureSettings() {
   const AdventureSettings& s = CurrentAdventureSettings();
   if (!record.writes) return;

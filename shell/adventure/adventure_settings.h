@@ -22,6 +22,7 @@ void ReloadAdventureSettings();
 // Whether leaving the menu writes the settings file; off in tests and
 // replays, which never touch a player's file.
 void EnableSettingsWrites(bool enable);
+bool SettingsWritesEnabled();
 // Writes the current values into the settings file (when enabled) and
 // applies what can change while the game runs. A file that cannot be
 // rewritten is reported on standard error and left as it was.

@@ -87,8 +87,8 @@ void DrawMenu(int centreX, int top, const MenuItem* items, int count, int cursor
   for (int i = 0; i < count; ++i) {
     const int y = top + i * kItemHeight;
     if (i == cursor) {
-      elDraw::HalfFillRect(centreX - 150, y - 4, centreX + 150, y + kItemHeight - 8, platform::PackRgb(40, 60, 160));
-      DrawCentredText(centreX - 130, y, "▶", kItemText, TextRgb(255, 230, 120), true);
+      elDraw::HalfFillRect(centreX - 190, y - 4, centreX + 190, y + kItemHeight - 8, platform::PackRgb(40, 60, 160));
+      DrawCentredText(centreX - 172, y, "▶", kItemText, TextRgb(255, 230, 120), true);
     }
     const uint32_t colour = !items[i].enabled ? TextRgb(110, 110, 110)
                             : i == cursor     ? TextRgb(255, 240, 160)

@@ -23,7 +23,7 @@ void DrawPanel(int still, const char* heading) {
   elDraw::ClearScreen();
   if (still >= 0) elDraw::DrawNoKey(0, 0, still, 0, 0, 800, 600);
   DimScreen();
-  elDraw::HalfFillRect(220, 120, 580, 470, platform::PackRgb(10, 20, 80));
+  elDraw::HalfFillRect(170, 120, 630, 470, platform::PackRgb(10, 20, 80));
   DrawCentredText(400, 140, heading, 40, TextRgb(255, 230, 120), true);
 }
 

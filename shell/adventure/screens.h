@@ -25,7 +25,9 @@ PauseChoice RunPauseMenu(const MenuPresses& presses, int32_t& cursor, int still)
 void DrawPauseScreen(int still, int32_t cursor);
 
 // The settings menu; true when the player leaves it (back, or its last item).
+// Its controls page opens over it (bindings_menu.h).
 bool RunSettingsMenu(const MenuPresses& presses, int32_t& cursor, int still);
+void ResetSettingsMenu();
 
 constexpr float kFallSeconds = 1.5f;
 // The princess's fall over the last play frame, `seconds` into it.
