@@ -96,7 +96,8 @@ void UpdateBlink();
 int StartProgram(int argc, char** argv, const elProgramSetup& setup);
 // Runs until the window is gone; returns the exit status.
 int RunMainLoop(void (*sceneFrame)());
-// One frame: time step, mouse movement, scene work, blink, cursor.
+// One frame: the input sample, time step, mouse movement, scene work,
+// blink, cursor.
 void RunFrame(void (*sceneFrame)());
 // The main loop's step for the music: when the player has reported the end
 // of a song since the last step, hands WindowProc a music notification and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gamepad_keys.h"
+#include "platform/input_taps.h"
 #include "platform/joystick.h"
 #include "platform/key_bindings.h"
 #include "platform/keys.h"
@@ -148,6 +149,36 @@ TEST_F(KeyBindingsTest, ControllersComeAndGoAndOtherJoysticksPlayNothing) {
   const int second = PlugTestJoystick(true);
   SetTestGamepad(second, GamepadReading{0, 0, 1u << PadEast});
   EXPECT_EQ(HeldGameKeys(), "V");
+}
+
+TEST_F(KeyBindingsTest, KeysAndPadButtonsTappedBetweenFramesPlayForOneFrame) {
+  const int pad = PlugTestJoystick(true);
+  BeginInputFrame();
+  // Each press and release happens between two frames: the next frame sees
+  // it held in every question it asks, the one after sees it up.
+  SetKeyDownForTesting('W', true);
+  SetKeyDownForTesting('W', false);
+  SetTestGamepad(pad, GamepadReading{0, 0, 1u << PadSouth});
+  SetTestGamepad(pad, GamepadReading{0, 0, 0});
+  EXPECT_EQ(HeldGameKeys(), "") << "a press plays from the frame after it";
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "uC");
+  EXPECT_EQ(HeldGameKeys(), "uC");
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "");
+
+  // A held key is untouched: down across frames, up from the frame after its
+  // release, and a release and press again inside one frame keeps it held.
+  SetKeyDownForTesting('D', true);
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "r");
+  SetKeyDownForTesting('D', false);
+  SetKeyDownForTesting('D', true);
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "r");
+  SetKeyDownForTesting('D', false);
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "");
 }
 
 }  // namespace
