@@ -50,7 +50,12 @@ void StartSessionRecording() {
   const unsigned seed = static_cast<unsigned>(std::time(nullptr));
   std::srand(seed);
   if (!StartSessionFile(writer, *path, seed)) {
-    platform::ReportBadSetting("record", "cannot write '" + *path + "' (not a regular file that can be written)");
+    const std::string why = "cannot write '" + *path + "' (not a regular file that can be written)";
+    if (const char* env = std::getenv("POKOPOKO_RECORD"); env && *env) {
+      std::fprintf(stderr, "pokopoko: POKOPOKO_RECORD %s; the game is not recorded\n", why.c_str());
+    } else {
+      platform::ReportBadSetting("record", why);
+    }
     return;
   }
   std::fprintf(stderr, "pokopoko: recording this game to %s\n", path->c_str());

@@ -2,6 +2,8 @@
 // defaults, and the settings lines that change them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gamepad_keys.h"
 #include "platform/input_taps.h"
 #include "platform/joystick.h"
@@ -149,6 +151,22 @@ TEST_F(KeyBindingsTest, ControllersComeAndGoAndOtherJoysticksPlayNothing) {
   const int second = PlugTestJoystick(true);
   SetTestGamepad(second, GamepadReading{0, 0, 1u << PadEast});
   EXPECT_EQ(HeldGameKeys(), "V");
+}
+
+TEST_F(KeyBindingsTest, ALineWithAnUnknownNameKeepsItsOtherNames) {
+  ::testing::internal::CaptureStderr();
+  Use("key-swing = z, banana, space, kiwi\npad-call = y, triangle\n");
+  EXPECT_EQ(HeldWith('Z'), "C");
+  EXPECT_EQ(HeldWith(vk::Space), "C");
+  EXPECT_EQ(HeldWith('C'), "");
+  const int pad = PlugTestJoystick(true);
+  SetTestGamepad(pad, GamepadReading{0, 0, 1u << PadNorth});
+  EXPECT_EQ(HeldGameKeys(), "V");
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("line 1: setting 'key-swing' names 'banana', 'kiwi',"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("line 2: setting 'pad-call' names 'triangle',"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("default holds"), std::string::npos) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
 }
 
 TEST_F(KeyBindingsTest, KeysAndPadButtonsTappedBetweenFramesPlayForOneFrame) {
