@@ -1,8 +1,12 @@
 // Message boxes: a modal box over the main window when a display is
 // available, drawn with the library's fonts (the system's own box, whose
-// fonts may lack Japanese, when that cannot be done); otherwise (headless,
-// no display, or a hook set) the box never blocks and its text goes to the
-// hook or to standard error.
+// fonts may lack Japanese, when no picture of the box can be drawn);
+// otherwise (headless, no display, or a hook set) the box never blocks and
+// its text goes to the hook or to standard error. The system's box talks to
+// the window system over a connection of its own, so it is tied to no
+// window of ours (which that connection cannot follow), and it is not tried
+// when the window system has just refused a window: the text goes to
+// standard error then.
 #include "platform/message_box.h"
 
 #include <unistd.h>
@@ -71,8 +75,12 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
     return;
   }
   if (CanShowBoxes()) {
-    if (sdl::ShowDrawnBox(title, text, BoxSign::Warning, {"OK"}, 0, 0) >= 0) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), sdl::Window()) == 0) return;
+    const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Warning, {"OK"}, 0, 0);
+    if (drawn >= 0) return;
+    if (drawn == sdl::kBoxNotDrawn &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0) {
+      return;
+    }
   }
   WriteToStandardError(title, text);
 }
@@ -82,6 +90,10 @@ bool AskYesNo(const std::string& title, const std::string& text) {
   if (CanShowBoxes()) {
     const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Question, {"はい", "いいえ"}, 0, 1);
     if (drawn >= 0) return drawn == 0;
+    if (drawn != sdl::kBoxNotDrawn) {
+      WriteToStandardError(title, text);
+      return false;
+    }
     constexpr int kYes = 1;
     constexpr int kNo = 0;
     // Enter answers yes and Escape no, as in the system's own question boxes.
@@ -91,7 +103,7 @@ bool AskYesNo(const std::string& title, const std::string& text) {
     };
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    box.window = sdl::Window();
+    box.window = nullptr;
     box.title = title.c_str();
     box.message = text.c_str();
     box.numbuttons = 2;
