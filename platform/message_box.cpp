@@ -26,6 +26,16 @@ namespace {
 
 MessageBoxHook messageBoxHook;
 QuestionHook questionHook;
+void (*boxIdle)() = nullptr;
+
+void RunIdle() {
+  if (boxIdle != nullptr) boxIdle();
+}
+
+// Runs the idle work once as the box closes, whichever way it was shown.
+struct IdleOnClose {
+  ~IdleOnClose() { RunIdle(); }
+};
 
 // Line breaks inside the text become spaces, and trailing ones are dropped,
 // so a report is exactly one line on standard error.
@@ -70,12 +80,13 @@ void Beep() {
 }
 
 void ShowMessageBox(const std::string& title, const std::string& text) {
+  const IdleOnClose idleOnClose;
   if (messageBoxHook) {
     messageBoxHook(title, text);
     return;
   }
   if (CanShowBoxes()) {
-    const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Warning, {"OK"}, 0, 0);
+    const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Warning, {"OK"}, 0, 0, &RunIdle);
     if (drawn >= 0) return;
     if (drawn == sdl::kBoxNotDrawn &&
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0) {
@@ -86,9 +97,10 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
 }
 
 bool AskYesNo(const std::string& title, const std::string& text) {
+  const IdleOnClose idleOnClose;
   if (questionHook) return questionHook(title, text);
   if (CanShowBoxes()) {
-    const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Question, {"はい", "いいえ"}, 0, 1);
+    const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Question, {"はい", "いいえ"}, 0, 1, &RunIdle);
     if (drawn >= 0) return drawn == 0;
     if (drawn != sdl::kBoxNotDrawn) {
       WriteToStandardError(title, text);
@@ -114,6 +126,8 @@ bool AskYesNo(const std::string& title, const std::string& text) {
   WriteToStandardError(title, text);
   return false;
 }
+
+void SetMessageBoxIdle(void (*idle)()) { boxIdle = idle; }
 
 void SetMessageBoxHook(MessageBoxHook hook) { messageBoxHook = std::move(hook); }
 

@@ -57,7 +57,8 @@ bool Show(SDL_Window* box, BoxPicture& picture) {
 }  // namespace
 
 int ShowDrawnBox(const std::string& title, const std::string& text, BoxSign sign,
-                 const std::vector<std::string>& labels, int enterButton, int escapeButton) {
+                 const std::vector<std::string>& labels, int enterButton, int escapeButton,
+                 void (*idle)()) {
   const int count = static_cast<int>(labels.size());
   if (count == 0) return kBoxNotDrawn;
   int focused = enterButton;
@@ -91,6 +92,7 @@ int ShowDrawnBox(const std::string& title, const std::string& text, BoxSign sign
   SDL_Keycode pressedKey = 0;
   while (answer < 0) {
     SDL_Event e;
+    if (idle != nullptr) idle();
     if (SDL_WaitEventTimeout(&e, 100) == 0) continue;
     if (EventWindow(e) != boxId) {
       // The main window takes no input while the box is open; everything

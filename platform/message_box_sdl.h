@@ -19,7 +19,9 @@ namespace platform::sdl {
 // labels), kBoxWindowRefused when the window system refuses the window.
 constexpr int kBoxNotDrawn = -1;
 constexpr int kBoxWindowRefused = -2;
+// `idle`, when given, runs after every event and every 100 ms without one.
 int ShowDrawnBox(const std::string& title, const std::string& text, BoxSign sign,
-                 const std::vector<std::string>& labels, int enterButton, int escapeButton);
+                 const std::vector<std::string>& labels, int enterButton, int escapeButton,
+                 void (*idle)() = nullptr);
 
 }  // namespace platform::sdl

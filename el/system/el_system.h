@@ -103,6 +103,10 @@ void RunFrame(void (*sceneFrame)());
 // of a song since the last step, hands WindowProc a music notification and
 // returns true.
 bool DeliverMusicEnd();
+// The same while a library message box waits: the window procedure keeps
+// running during a box, so a looping song restarts as it would without it.
+// Initialize makes the boxes call it.
+void DeliverMusicEndDuringBox();
 
 // Start-up, window procedure and key sampling.
 void Initialize();

@@ -57,6 +57,15 @@ bool DeliverMusicEnd() {
   return true;
 }
 
+void DeliverMusicEndDuringBox() {
+  // A box opened by the song's own restart does not deliver again inside.
+  static bool delivering = false;
+  if (delivering) return;
+  delivering = true;
+  DeliverMusicEnd();
+  delivering = false;
+}
+
 int RunMainLoop(void (*sceneFrame)()) {
   for (;;) {
     platform::ServeInstanceRequests();
