@@ -147,6 +147,12 @@ void ReportBadSetting(std::string_view key, std::string_view why) {
   ReportSettingProblem(key, std::string(why) + "; the default holds");
 }
 
+void ReloadSettings() {
+  Settings& settings = State();
+  settings.loaded = false;
+  settings.values.clear();
+}
+
 void UseSettingsTextForTesting(std::optional<std::string> text) {
   Settings& settings = State();
   settings = Settings{};

@@ -15,6 +15,7 @@
 namespace {
 
 SessionWriter writer;
+Edition recordedEdition = Edition::Classic;
 
 std::optional<std::string> RecordPath() {
   if (const char* env = std::getenv("POKOPOKO_RECORD"); env && *env) return std::string(env);
@@ -38,7 +39,8 @@ std::string ResolveRecordPath(const std::string& given, const char* startFolder)
   return (std::filesystem::path(base) / given).lexically_normal().string();
 }
 
-void StartSessionRecording() {
+void StartSessionRecording(Edition edition) {
+  recordedEdition = edition;
   const std::optional<std::string> given = RecordPath();
   if (!given) return;
   // The launchers start the game inside its program folder; a relative name
@@ -49,7 +51,7 @@ void StartSessionRecording() {
   // kind of game and a seed the record can name.
   const unsigned seed = static_cast<unsigned>(std::time(nullptr));
   std::srand(seed);
-  if (!StartSessionFile(writer, *path, seed)) {
+  if (!StartSessionFile(writer, *path, seed, edition)) {
     const std::string why = "cannot write '" + *path + "' (not a regular file that can be written)";
     if (const char* env = std::getenv("POKOPOKO_RECORD"); env && *env) {
       std::fprintf(stderr, "pokopoko: POKOPOKO_RECORD %s; the game is not recorded\n", why.c_str());
@@ -62,13 +64,16 @@ void StartSessionRecording() {
 }
 
 void RecordedGameFrame() {
+  const SceneFrameFunction frame = SceneFrameOf(recordedEdition);
   if (!writer.file) {
-    GameFrame();
+    frame();
     return;
   }
-  const uint8_t keys = SampleSessionKeys();
-  GameFrame();
-  AddSessionFrame(writer, keys, GameRecordsChecksum);
+  uint16_t keys = SampleSessionKeys();
+  // The classic game has no menus: its records hold the play keys alone.
+  if (recordedEdition == Edition::Classic) keys &= (1u << kSessionGameKeyCount) - 1;
+  frame();
+  AddSessionFrame(writer, keys, ChecksumOf(recordedEdition));
 }
 
-void EndSessionRecording() { EndSessionFile(writer, GameRecordsChecksum()); }
+void EndSessionRecording() { EndSessionFile(writer, ChecksumOf(recordedEdition)()); }
