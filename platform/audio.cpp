@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <mutex>
 
 #include "platform/audio_device.h"
@@ -21,6 +22,7 @@ struct AudioState {
   std::recursive_mutex lock;
   int headlessSetting = -1;  // -1: follow the window layer
   bool missingForTesting = false;
+  bool silenceReported = false;  // said once that no device could be opened
   bool open = false;
   bool openHeadless = false;  // the backend chosen when the device opened
   AudioFormat format;
@@ -81,7 +83,15 @@ bool OpenAudioDevice() {
     Guard guard(s.lock);
     s.format = format;  // before the device's thread can render
   }
-  if (!OpenBackend(headless, format)) return false;
+  if (!OpenBackend(headless, format)) {
+    // The audio system's own complaints are kept off standard error; this
+    // one line says what it means for the player.
+    if (!s.silenceReported) {
+      s.silenceReported = true;
+      std::fprintf(stderr, "pokopoko: no sound device could be opened; the game runs silent\n");
+    }
+    return false;
+  }
   Guard guard(s.lock);
   s.openHeadless = headless;
   s.open = true;
@@ -328,6 +338,7 @@ void ResetAudioForTesting() {
   s.format = AudioFormat();
   s.headlessSetting = -1;
   s.missingForTesting = false;
+  s.silenceReported = false;
 }
 
 }  // namespace platform

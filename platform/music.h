@@ -16,6 +16,7 @@
 // file or the soundfont is read), so neither side waits long for the other.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/midi_file.h"
 
@@ -63,8 +64,15 @@ void RenderMusic(float* interleavedStereo, int frames, int rate);
 // The soundfont the synthesiser plays, "" when none could be loaded.
 std::string MusicSoundfontPath();
 // The soundfont the rules above choose now, "" when none is usable. Each
-// unusable choice on the way is reported once on standard error.
+// unusable choice on the way is reported once on standard error (as
+// missing, unreadable or not a soundfont).
 std::string ChooseMusicSoundfont();
+// Every usable choice in the order of the rules above, each path once: the
+// synthesiser tries them in turn, so a file that starts like a soundfont but
+// fails to load is passed over for the next.
+std::vector<std::string> MusicSoundfontCandidates();
+// Tests: the system's soundfonts to look for (nullptr: the installed ones).
+void SetSystemSoundfontsForTesting(const std::vector<std::string>* paths);
 // How many notes are sounding now (every layer of a note counts).
 int ActiveMusicVoices();
 

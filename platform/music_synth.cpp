@@ -89,20 +89,23 @@ bool StartSynth() {
     delete_fluid_settings(settings);
     return false;
   }
-  std::string soundfont = ChooseMusicSoundfont();
-  if (!soundfont.empty()) {
-    // A file the soundfont reader refuses goes on to the reader of another
-    // instrument format, which complains through glib's log; the one line
-    // below says it instead.
+  // The choices in turn: one that fails to load (cut short, damaged) is
+  // reported once and the next is tried. A file the soundfont reader
+  // refuses goes on to the reader of another instrument format, which
+  // complains through glib's log; the one line below says it instead.
+  std::string soundfont;
+  for (const std::string& candidate : MusicSoundfontCandidates()) {
     const GLogFunc previous = g_log_set_default_handler(IgnoreGlibLog, nullptr);
-    const int loaded = fluid_synth_sfload(synth, soundfont.c_str(), 1);
+    const int loaded = fluid_synth_sfload(synth, candidate.c_str(), 1);
     g_log_set_default_handler(previous, nullptr);
-    if (loaded == FLUID_FAILED) {
-      static std::set<std::string> reported;
-      if (reported.insert(soundfont).second) {
-        std::fprintf(stderr, "pokopoko: the soundfont \"%s\" could not be loaded\n", soundfont.c_str());
-      }
-      soundfont.clear();
+    if (loaded != FLUID_FAILED) {
+      soundfont = candidate;
+      break;
+    }
+    static std::set<std::string> reported;
+    if (reported.insert(candidate).second) {
+      std::fprintf(stderr, "pokopoko: the soundfont \"%s\" could not be loaded (damaged or cut short); it is passed over\n",
+                   candidate.c_str());
     }
   }
   static bool silenceReported = false;

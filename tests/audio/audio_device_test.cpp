@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/audio_device.h"
 #include "platform/window.h"
@@ -120,6 +122,25 @@ TEST_F(SdlAudioTest, ADriverThatFailsLeavesTheDeviceClosed) {
   EXPECT_FALSE(platform::OpenAudioDevice());
   EXPECT_FALSE(platform::IsAudioDeviceOpen());
   EXPECT_EQ(platform::CreateAudioBuffer({1, 22050, 16}, 1024), nullptr);
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceOneLineSaysTheGameRunsSilent) {
+  const std::string line = "pokopoko: no sound device could be opened; the game runs silent\n";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(platform::OpenAudioDevice());
+  EXPECT_FALSE(platform::OpenAudioDevice());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+
+  // The sound system's own driver, on a machine with no sound cards (where
+  // it cannot open one), prints its own lines unless they are kept back.
+  if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound devices";
+  platform::ResetAudioForTesting();
+  platform::UseHeadlessAudio(false);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(platform::OpenAudioDevice());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
 }
 
 TEST_F(SdlAudioTest, TheDummyDeviceOpensChangesFormatAndSurvivesRemoval) {

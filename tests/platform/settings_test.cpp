@@ -58,6 +58,19 @@ TEST_F(SettingsTest, ABadValueIsReportedOncePerKey) {
   EXPECT_EQ(reports.find("window-scale", reports.find('\n')), std::string::npos) << reports;
 }
 
+TEST_F(SettingsTest, ABadValueIsNamedByTheLineThatSetIt) {
+  platform::UseSettingsTextForTesting("# display\n\nfullscreen = maybe\nscaling = sharp\nwindow-scale = 2\nwindow-scale = 9\n");
+  CaptureStderr();
+  platform::ReportBadSetting("fullscreen", "is neither on nor off");
+  platform::ReportBadSetting("window-scale", "is not a whole number from 1 to 8");
+  const std::string reports = GetCapturedStderr();
+  EXPECT_NE(reports.find("settings line 3: setting 'fullscreen' is neither on nor off; the default holds\n"),
+            std::string::npos)
+      << reports;
+  // The last line that sets a key is the one whose value was used.
+  EXPECT_NE(reports.find("settings line 6: setting 'window-scale'"), std::string::npos) << reports;
+}
+
 TEST_F(SettingsTest, ReportsOfABinaryFileStopAfterAFewLines) {
   std::string noise;
   for (int i = 0; i < 500; ++i) noise += "\x7f\x45\x4c\x46 junk\n";

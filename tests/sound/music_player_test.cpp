@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/music.h"
@@ -171,13 +172,64 @@ TEST_F(MusicTest, SoundfontComesFromTheEnvironmentThenTheSettingsThenTheSystem) 
   unsetenv("POKOPOKO_SOUNDFONT");
 }
 
+TEST_F(MusicTest, ANamedSoundfontThatFailsToLoadIsPassedOverForTheSystemOne) {
+  platform::ReleaseMusic();
+  const std::string system = platform::ChooseMusicSoundfont();
+  if (system.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  std::ifstream in(system, std::ios::binary);
+  std::vector<uint8_t> head(64 * 1024);
+  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(head.size()));
+  const std::string cutShort = WriteSong("cut.sf2", head);
+  const std::string song = WriteSong("song.mid", QuarterNoteSong(2));
+  // The same head followed by a 4 GiB hole.
+  const std::string hole = WriteSong("hole.sf2", head);
+  std::error_code sparse;
+  std::filesystem::resize_file(hole, 4ull << 30, sparse);
+  std::vector<std::string> broken{cutShort};
+  if (!sparse) broken.push_back(hole);
+
+  for (const std::string& named : broken) {
+    setenv("POKOPOKO_SOUNDFONT", named.c_str(), 1);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(platform::OpenMusicFile(song));
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("POKOPOKO_SOUNDFONT");
+    EXPECT_EQ(platform::MusicSoundfontPath(), system);
+    EXPECT_NE(said.find("\"" + named + "\" could not be loaded"), std::string::npos) << said;
+    EXPECT_EQ(said.find("no General MIDI"), std::string::npos) << said;
+    ASSERT_TRUE(platform::PlayMusicFromStart());
+    EXPECT_GT(MeasureLevel(Render(kRate / 2), 0, kRate / 2).peak, 0.01f);
+    platform::ReleaseMusic();
+  }
+
+  // A missing file or a folder is called what it is.
+  const struct {
+    std::string path;
+    const char* said;
+  } unusable[] = {{folder_ + "nowhere.sf2", "which does not exist"}, {folder_, "which is not a regular file"}};
+  for (const auto& c : unusable) {
+    setenv("POKOPOKO_SOUNDFONT", c.path.c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::ChooseMusicSoundfont(), system);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(said.find("not a soundfont"), std::string::npos) << said;
+  }
+  unsetenv("POKOPOKO_SOUNDFONT");
+}
+
 TEST_F(MusicTest, WithoutASoundfontSongsStillRunSilently) {
   platform::ReleaseMusic();
   const std::vector<uint8_t> riff{'R', 'I', 'F', 'F', 4, 0, 0, 0, 's', 'f', 'b', 'k'};
-  // A file that looks like a soundfont but cannot be loaded leaves none.
+  // A file that looks like a soundfont but cannot be loaded, and no system
+  // soundfont, leaves none.
+  const std::vector<std::string> noSystemSoundfonts;
+  platform::SetSystemSoundfontsForTesting(&noSystemSoundfonts);
   setenv("POKOPOKO_SOUNDFONT", WriteSong("broken.sf2", riff).c_str(), 1);
   ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
   unsetenv("POKOPOKO_SOUNDFONT");
+  platform::SetSystemSoundfontsForTesting(nullptr);
   EXPECT_EQ(platform::MusicSoundfontPath(), "");
   ASSERT_TRUE(platform::PlayMusicFromStart());
   std::vector<float> out(2 * 1024, 0.0f);

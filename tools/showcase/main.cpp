@@ -4,7 +4,10 @@
 // as DIR/NN_name.bmp.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <system_error>
 
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
@@ -70,6 +73,12 @@ void Frame() {
 }
 
 int WriteShots(const std::string& folder) {
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (made) {
+    std::fprintf(stderr, "pokoshowcase: cannot make the folder %s: %s\n", folder.c_str(), made.message().c_str());
+    return 1;
+  }
   platform::UseHeadlessWindow(true);
   if (!elDraw::Screen(800, 600, 1)) {
     std::fprintf(stderr, "pokoshowcase: the screen could not be set up\n");
@@ -77,6 +86,7 @@ int WriteShots(const std::string& folder) {
   }
   LoadPictures();
   int failures = 0;
+  std::set<std::string> reasonsGiven;  // each reason is said once
   for (int i = 0; i < PageCount(); ++i) {
     EnterPage(i);
     const ShowcasePage& page = PageAt(i);
@@ -88,10 +98,13 @@ int WriteShots(const std::string& folder) {
     std::snprintf(name, sizeof name, "%02d_%s.bmp", i + 1, page.name);
     const std::string path = folder + "/" + name;
     const platform::Surface* back = elDraw::BackBuffer();
-    if (back && WriteSceneBmp(*back, path)) {
+    std::string why = "there is no screen";
+    if (back && WriteSceneBmp(*back, path, &why)) {
       std::printf("%s\n", path.c_str());
     } else {
-      std::fprintf(stderr, "pokoshowcase: could not write %s\n", path.c_str());
+      if (reasonsGiven.insert(why).second) {
+        std::fprintf(stderr, "pokoshowcase: could not write %s: %s\n", path.c_str(), why.c_str());
+      }
       ++failures;
     }
     LeavePage();
