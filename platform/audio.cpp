@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "platform/audio_device.h"
+#include "platform/audio_limiter.h"
+#include "platform/audio_master.h"
 #include "platform/audio_mixer.h"
+#include "platform/audio_ramps.h"
+#include "platform/audio_settings.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -27,9 +33,21 @@ struct AudioState {
   std::vector<AudioBuffer*> buffers;
   AudioMusicRender music = nullptr;
   void* musicUser = nullptr;
-  // One block of the floating-point stereo mix, kept here so that
-  // rendering never allocates.
+  // One block of the floating-point stereo mix, and one of the music
+  // alone while its own volume is not 1, kept here so that rendering never
+  // allocates.
   std::array<float, 2 * kAudioBlockFrames> mix{};
+  std::array<float, 2 * kAudioBlockFrames> musicMix{};
+  mixer::AudioTails tails;
+  // Set by SetAudioMasterVolumes; until then the settings file decides.
+  bool volumesSetByProgram = false;
+  AudioMasterVolumes volumes;
+  mixer::MasterGain masterGain;
+  mixer::MasterGain musicGain;
+  // Falls to silence while an output closes, so the output ends in a fade.
+  mixer::MasterGain closingGain;
+  mixer::Limiter limiter;
+  uint64_t framesRendered = 0;  // by RenderAudio since the program started
 };
 
 AudioState& State() {
@@ -52,6 +70,29 @@ bool OpenBackend(bool headless, const AudioFormat& format) {
 
 void CloseBackend(bool headless) {
   if (!headless) sdl::CloseAudio();
+}
+
+// With the lock held: the master gains follow `volumes`, gliding when the
+// device plays.
+void ApplyVolumes(AudioState& s, const AudioMasterVolumes& volumes, bool glide) {
+  s.volumes = volumes;
+  mixer::SetMasterGain(s.masterGain, mixer::MasterGainOf(volumes.volume), s.format.rate, glide);
+  mixer::SetMasterGain(s.musicGain, mixer::MasterGainOf(volumes.music), s.format.rate, glide);
+}
+
+// With the lock held: a buffer that plays and is about to jump or go quiet
+// leaves a tail fading out from where it was.
+void LeaveTail(AudioState& s, const AudioBuffer& buffer) {
+  if (s.open && buffer.playing) mixer::AddTail(s.tails, buffer, s.format.rate);
+}
+
+// With the lock held, after a change of gains.
+void FollowGains(AudioState& s, AudioBuffer& buffer) {
+  if (s.open && buffer.playing) {
+    mixer::GlideToGains(buffer, s.format.rate);
+  } else {
+    mixer::SettleGains(buffer);
+  }
 }
 
 }  // namespace
@@ -81,11 +122,34 @@ bool OpenAudioDevice() {
     Guard guard(s.lock);
     s.format = format;  // before the device's thread can render
   }
+  // Read before the lock: the settings file is read on its first question.
+  const AudioMasterVolumes fromSettings = ReadAudioVolumeSettings();
   if (!OpenBackend(headless, format)) return false;
   Guard guard(s.lock);
+  if (!s.volumesSetByProgram) ApplyVolumes(s, fromSettings, false);
   s.openHeadless = headless;
   s.open = true;
   return true;
+}
+
+// An output that plays through its own thread is faded to silence before it
+// closes: the mix glides to 0 and the device is given two blocks to play it
+// (within 100 ms, should it have stopped pulling).
+void FadeBeforeClosing(AudioState& s) {
+  uint64_t start;
+  {
+    Guard guard(s.lock);
+    mixer::SetMasterGain(s.closingGain, 0.0f, s.format.rate, true);
+    start = s.framesRendered;
+  }
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+  while (std::chrono::steady_clock::now() < limit) {
+    {
+      Guard guard(s.lock);
+      if (s.framesRendered >= start + 2 * kAudioBlockFrames) return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 void CloseAudioDevice() {
@@ -94,8 +158,19 @@ void CloseAudioDevice() {
   {
     Guard guard(s.lock);
     if (!s.open) return;
-    s.open = false;
     headless = s.openHeadless;
+  }
+  if (!headless) FadeBeforeClosing(s);
+  {
+    Guard guard(s.lock);
+    s.open = false;
+    // The tails belong to what was playing; they must not sound later.
+    mixer::ClearTails(s.tails);
+    // What still plays resumes in mid-sound when an output opens again.
+    for (AudioBuffer* buffer : s.buffers) {
+      if (buffer->playing && buffer->position != 0) mixer::FadeIn(*buffer, s.format.rate);
+    }
+    mixer::SetMasterGain(s.closingGain, 1.0f, s.format.rate, false);
   }
   CloseBackend(headless);
 }
@@ -123,6 +198,7 @@ bool SetAudioDeviceFormat(const AudioFormat& format) {
   {
     Guard guard(s.lock);
     s.format = format;
+    mixer::ClearTails(s.tails);  // rendered at the old rate
   }
   if (OpenBackend(headless, format)) return true;
   {
@@ -204,15 +280,27 @@ void UnlockAudioBuffer(AudioBuffer* buffer, const AudioLock&) {
 
 void PlayAudioBuffer(AudioBuffer* buffer, bool looping) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  AudioState& s = State();
+  Guard guard(s.lock);
   buffer->looping = looping;
+  if (buffer->playing) return;
   buffer->playing = true;
+  // From its first frame a sound begins as it was made; from anywhere else
+  // it would begin with a jump.
+  if (buffer->position == 0) {
+    mixer::SettleGains(*buffer);
+  } else {
+    mixer::FadeIn(*buffer, s.format.rate);
+  }
 }
 
 void StopAudioBuffer(AudioBuffer* buffer) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  AudioState& s = State();
+  Guard guard(s.lock);
+  LeaveTail(s, *buffer);
   buffer->playing = false;
+  mixer::SettleGains(*buffer);
 }
 
 bool IsAudioBufferPlaying(const AudioBuffer* buffer) {
@@ -236,9 +324,11 @@ bool SetAudioBufferPosition(AudioBuffer* buffer, uint32_t bytes) {
 
 void SetAudioBufferVolume(AudioBuffer* buffer, int32_t millibels) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  AudioState& s = State();
+  Guard guard(s.lock);
   buffer->volume = Clamp(millibels, kAudioVolumeSilent, kAudioVolumeFull);
   mixer::UpdateGains(*buffer);
+  FollowGains(s, *buffer);
 }
 
 int32_t GetAudioBufferVolume(const AudioBuffer* buffer) {
@@ -249,9 +339,11 @@ int32_t GetAudioBufferVolume(const AudioBuffer* buffer) {
 
 void SetAudioBufferPan(AudioBuffer* buffer, int32_t pan) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  AudioState& s = State();
+  Guard guard(s.lock);
   buffer->pan = Clamp(pan, kAudioPanLeft, kAudioPanRight);
   mixer::UpdateGains(*buffer);
+  FollowGains(s, *buffer);
 }
 
 int32_t GetAudioBufferPan(const AudioBuffer* buffer) {
@@ -289,11 +381,24 @@ void RenderAudio(uint8_t* out, int bytes) {
     const int block = std::min(frames, kAudioBlockFrames);
     std::fill(s.mix.begin(), s.mix.begin() + 2 * block, 0.0f);
     for (AudioBuffer* buffer : s.buffers) mixer::MixBuffer(*buffer, s.mix.data(), block, s.format.rate);
-    if (s.music != nullptr) s.music(s.mix.data(), block, s.format.rate, s.musicUser);
+    mixer::MixTails(s.tails, s.mix.data(), block);
+    if (s.music != nullptr) {
+      if (s.musicGain.AtUnity()) {
+        s.music(s.mix.data(), block, s.format.rate, s.musicUser);
+      } else {
+        std::fill(s.musicMix.begin(), s.musicMix.begin() + 2 * block, 0.0f);
+        s.music(s.musicMix.data(), block, s.format.rate, s.musicUser);
+        mixer::AddScaledByMaster(s.musicGain, s.musicMix.data(), s.mix.data(), block);
+      }
+    }
+    if (!s.masterGain.AtUnity()) mixer::ScaleByMaster(s.masterGain, s.mix.data(), block);
+    if (!s.closingGain.AtUnity()) mixer::ScaleByMaster(s.closingGain, s.mix.data(), block);
+    mixer::Limit(s.limiter, s.mix.data(), block, s.format.rate);
     mixer::ConvertMix(s.mix.data(), block, s.format, out);
     out += block * frameBytes;
     bytes -= block * frameBytes;
     frames -= block;
+    s.framesRendered += static_cast<uint64_t>(block);
   }
   // A partial frame at the end (the device never asks for one) is silence.
   std::fill(out, out + bytes, static_cast<uint8_t>(s.format.bits == 8 ? 0x80 : 0));
@@ -312,6 +417,18 @@ std::vector<uint8_t> PullAudioForTesting(int frames) {
   return out;
 }
 
+void SetAudioMasterVolumes(const AudioMasterVolumes& volumes) {
+  AudioState& s = State();
+  Guard guard(s.lock);
+  s.volumesSetByProgram = true;
+  ApplyVolumes(s, {Clamp(volumes.volume, 0, 100), Clamp(volumes.music, 0, 100)}, s.open);
+}
+
+AudioMasterVolumes GetAudioMasterVolumes() {
+  Guard guard(State().lock);
+  return State().volumes;
+}
+
 void SetAudioDeviceMissingForTesting(bool missing) { State().missingForTesting = missing; }
 
 void ResetAudioForTesting() {
@@ -326,6 +443,10 @@ void ResetAudioForTesting() {
   s.music = nullptr;
   s.musicUser = nullptr;
   s.format = AudioFormat();
+  mixer::ClearTails(s.tails);
+  s.volumesSetByProgram = false;
+  ApplyVolumes(s, AudioMasterVolumes(), false);
+  s.limiter = mixer::Limiter();
   s.headlessSetting = -1;
   s.missingForTesting = false;
 }
