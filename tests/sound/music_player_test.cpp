@@ -1,6 +1,6 @@
 // The synthesiser and song player, rendered headless: songs sound, end
-// where their last event is, restart without a gap and fall silent at once
-// when stopped.
+// where their last event is, restart without a gap and fade out within a
+// few milliseconds when stopped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,14 +68,15 @@ TEST_F(MusicTest, EndIsReportedOnceWhereTheLastEventIs) {
   EXPECT_FALSE(platform::TakeMusicEnded());
 }
 
-TEST_F(MusicTest, StoppingSilencesAtOnceAndForgetsAnEnd) {
+TEST_F(MusicTest, StoppingFadesOutAtOnceAndForgetsAnEnd) {
   ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
   if (!HaveSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
   ASSERT_TRUE(platform::PlayMusicFromStart());
   ASSERT_GT(MeasureLevel(Render(8192), 0, 8192).rms, 0.0);
   ASSERT_TRUE(platform::StopMusic());
   EXPECT_EQ(platform::GetMusicMode(), MusicMode::Stopped);
-  EXPECT_EQ(MeasureLevel(Render(2048), 0, 2048).peak, 0.0f);
+  // 4 ms of fade, then silence.
+  EXPECT_EQ(MeasureLevel(Render(2048), kRate * 4 / 1000, 2048).peak, 0.0f);
 
   // An end reported and not yet taken is dropped by a stop.
   ASSERT_TRUE(platform::PlayMusicFromStart());
