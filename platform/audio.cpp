@@ -1,19 +1,17 @@
-// The audio front: the device state, the buffers and their settings under
-// the device lock, the render entry the device pulls, and the headless pull.
+// The audio front: the device, and the buffers and their settings under the
+// device lock.
 #include "platform/audio.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <mutex>
 #include <thread>
 
 #include "platform/audio_device.h"
-#include "platform/audio_limiter.h"
-#include "platform/audio_master.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_ramps.h"
 #include "platform/audio_settings.h"
+#include "platform/audio_state.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -21,41 +19,6 @@ namespace {
 
 constexpr uint32_t kMaxBufferBytes = 256u << 20;
 
-struct AudioState {
-  // The device lock. Recursive, so that a caller holding a buffer locked
-  // may still change settings; the device's thread takes it per block.
-  std::recursive_mutex lock;
-  int headlessSetting = -1;  // -1: follow the window layer
-  bool missingForTesting = false;
-  bool open = false;
-  bool openHeadless = false;  // the backend chosen when the device opened
-  AudioFormat format;
-  std::vector<AudioBuffer*> buffers;
-  AudioMusicRender music = nullptr;
-  void* musicUser = nullptr;
-  // One block of the floating-point stereo mix, and one of the music
-  // alone while its own volume is not 1, kept here so that rendering never
-  // allocates.
-  std::array<float, 2 * kAudioBlockFrames> mix{};
-  std::array<float, 2 * kAudioBlockFrames> musicMix{};
-  mixer::AudioTails tails;
-  // Set by SetAudioMasterVolumes; until then the settings file decides.
-  bool volumesSetByProgram = false;
-  AudioMasterVolumes volumes;
-  mixer::MasterGain masterGain;
-  mixer::MasterGain musicGain;
-  // Falls to silence while an output closes, so the output ends in a fade.
-  mixer::MasterGain closingGain;
-  mixer::Limiter limiter;
-  uint64_t framesRendered = 0;  // by RenderAudio since the program started
-};
-
-AudioState& State() {
-  static AudioState state;
-  return state;
-}
-
-using Guard = std::lock_guard<std::recursive_mutex>;
 
 template <typename T>
 T Clamp(T v, T lo, T hi) {
@@ -64,20 +27,12 @@ T Clamp(T v, T lo, T hi) {
 
 // Opens the chosen backend in `format`; the device lock must not be held.
 bool OpenBackend(bool headless, const AudioFormat& format) {
-  if (headless) return !State().missingForTesting;
+  if (headless) return !SharedAudioState().missingForTesting;
   return sdl::OpenAudio(format);
 }
 
 void CloseBackend(bool headless) {
   if (!headless) sdl::CloseAudio();
-}
-
-// With the lock held: the master gains follow `volumes`, gliding when the
-// device plays.
-void ApplyVolumes(AudioState& s, const AudioMasterVolumes& volumes, bool glide) {
-  s.volumes = volumes;
-  mixer::SetMasterGain(s.masterGain, mixer::MasterGainOf(volumes.volume), s.format.rate, glide);
-  mixer::SetMasterGain(s.musicGain, mixer::MasterGainOf(volumes.music), s.format.rate, glide);
 }
 
 // With the lock held: a buffer that plays and is about to jump or go quiet
@@ -106,15 +61,15 @@ bool IsValidAudioFormat(const AudioFormat& format) {
          format.rate >= 100 && format.rate <= 200000;
 }
 
-void UseHeadlessAudio(bool headless) { State().headlessSetting = headless ? 1 : 0; }
+void UseHeadlessAudio(bool headless) { SharedAudioState().headlessSetting = headless ? 1 : 0; }
 
 bool IsHeadlessAudio() {
-  const int setting = State().headlessSetting;
+  const int setting = SharedAudioState().headlessSetting;
   return setting < 0 ? IsHeadless() : setting == 1;
 }
 
 bool OpenAudioDevice() {
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   if (IsAudioDeviceOpen()) return true;
   const bool headless = IsHeadlessAudio();
   const AudioFormat format;
@@ -153,7 +108,7 @@ void FadeBeforeClosing(AudioState& s) {
 }
 
 void CloseAudioDevice() {
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   bool headless;
   {
     Guard guard(s.lock);
@@ -176,12 +131,12 @@ void CloseAudioDevice() {
 }
 
 bool IsAudioDeviceOpen() {
-  Guard guard(State().lock);
-  return State().open;
+  Guard guard(SharedAudioState().lock);
+  return SharedAudioState().open;
 }
 
 bool SetAudioDeviceFormat(const AudioFormat& format) {
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   if (!IsValidAudioFormat(format)) return false;
   AudioFormat previous;
   bool headless;
@@ -213,12 +168,12 @@ bool SetAudioDeviceFormat(const AudioFormat& format) {
 }
 
 AudioFormat AudioDeviceFormat() {
-  Guard guard(State().lock);
-  return State().open ? State().format : AudioFormat();
+  Guard guard(SharedAudioState().lock);
+  return SharedAudioState().open ? SharedAudioState().format : AudioFormat();
 }
 
 AudioBuffer* CreateAudioBuffer(const AudioFormat& format, uint32_t bytes) {
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   if (!IsValidAudioFormat(format) || bytes > kMaxBufferBytes) return nullptr;
   const uint32_t frames = bytes / static_cast<uint32_t>(format.BlockAlign());
   if (frames == 0) return nullptr;
@@ -235,7 +190,7 @@ AudioBuffer* CreateAudioBuffer(const AudioFormat& format, uint32_t bytes) {
 
 void DestroyAudioBuffer(AudioBuffer* buffer) {
   if (buffer == nullptr) return;
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   {
     Guard guard(s.lock);
     auto it = std::find(s.buffers.begin(), s.buffers.end(), buffer);
@@ -257,7 +212,7 @@ uint32_t AudioBufferSize(const AudioBuffer* buffer) { return buffer == nullptr ?
 bool LockAudioBuffer(AudioBuffer* buffer, uint32_t offset, uint32_t bytes, AudioLock& lock) {
   lock = AudioLock();
   if (buffer == nullptr || bytes == 0 || offset >= buffer->bytes) return false;
-  State().lock.lock();
+  SharedAudioState().lock.lock();
   ++buffer->lockCount;
   bytes = std::min(bytes, buffer->bytes);
   lock.part1 = buffer->Bytes() + offset;
@@ -271,7 +226,7 @@ bool LockAudioBuffer(AudioBuffer* buffer, uint32_t offset, uint32_t bytes, Audio
 
 void UnlockAudioBuffer(AudioBuffer* buffer, const AudioLock&) {
   if (buffer == nullptr) return;
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   Guard guard(s.lock);
   if (buffer->lockCount == 0) return;
   --buffer->lockCount;
@@ -280,7 +235,7 @@ void UnlockAudioBuffer(AudioBuffer* buffer, const AudioLock&) {
 
 void PlayAudioBuffer(AudioBuffer* buffer, bool looping) {
   if (buffer == nullptr) return;
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   Guard guard(s.lock);
   buffer->looping = looping;
   if (buffer->playing) return;
@@ -296,7 +251,7 @@ void PlayAudioBuffer(AudioBuffer* buffer, bool looping) {
 
 void StopAudioBuffer(AudioBuffer* buffer) {
   if (buffer == nullptr) return;
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   Guard guard(s.lock);
   LeaveTail(s, *buffer);
   buffer->playing = false;
@@ -305,26 +260,26 @@ void StopAudioBuffer(AudioBuffer* buffer) {
 
 bool IsAudioBufferPlaying(const AudioBuffer* buffer) {
   if (buffer == nullptr) return false;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return buffer->playing;
 }
 
 uint32_t GetAudioBufferPosition(const AudioBuffer* buffer) {
   if (buffer == nullptr) return 0;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return static_cast<uint32_t>(buffer->position >> 32) * static_cast<uint32_t>(buffer->format.BlockAlign());
 }
 
 bool SetAudioBufferPosition(AudioBuffer* buffer, uint32_t bytes) {
   if (buffer == nullptr || bytes >= buffer->bytes) return false;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   buffer->position = static_cast<uint64_t>(bytes / static_cast<uint32_t>(buffer->format.BlockAlign())) << 32;
   return true;
 }
 
 void SetAudioBufferVolume(AudioBuffer* buffer, int32_t millibels) {
   if (buffer == nullptr) return;
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   Guard guard(s.lock);
   buffer->volume = Clamp(millibels, kAudioVolumeSilent, kAudioVolumeFull);
   mixer::UpdateGains(*buffer);
@@ -333,13 +288,13 @@ void SetAudioBufferVolume(AudioBuffer* buffer, int32_t millibels) {
 
 int32_t GetAudioBufferVolume(const AudioBuffer* buffer) {
   if (buffer == nullptr) return kAudioVolumeSilent;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return buffer->volume;
 }
 
 void SetAudioBufferPan(AudioBuffer* buffer, int32_t pan) {
   if (buffer == nullptr) return;
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   Guard guard(s.lock);
   buffer->pan = Clamp(pan, kAudioPanLeft, kAudioPanRight);
   mixer::UpdateGains(*buffer);
@@ -348,92 +303,27 @@ void SetAudioBufferPan(AudioBuffer* buffer, int32_t pan) {
 
 int32_t GetAudioBufferPan(const AudioBuffer* buffer) {
   if (buffer == nullptr) return 0;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return buffer->pan;
 }
 
 void SetAudioBufferFrequency(AudioBuffer* buffer, uint32_t hz) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   buffer->frequency = Clamp(hz, kAudioFrequencyMin, kAudioFrequencyMax);
 }
 
 uint32_t GetAudioBufferFrequency(const AudioBuffer* buffer) {
   if (buffer == nullptr) return 0;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return buffer->frequency;
 }
 
-void SetAudioMusicSource(AudioMusicRender render, void* user) {
-  AudioState& s = State();
-  Guard guard(s.lock);
-  s.music = render;
-  s.musicUser = render == nullptr ? nullptr : user;
-}
-
-void RenderAudio(uint8_t* out, int bytes) {
-  if (out == nullptr || bytes <= 0) return;
-  AudioState& s = State();
-  Guard guard(s.lock);
-  const int frameBytes = s.format.BlockAlign();
-  int frames = s.open ? bytes / frameBytes : 0;
-  while (frames > 0) {
-    const int block = std::min(frames, kAudioBlockFrames);
-    std::fill(s.mix.begin(), s.mix.begin() + 2 * block, 0.0f);
-    for (AudioBuffer* buffer : s.buffers) mixer::MixBuffer(*buffer, s.mix.data(), block, s.format.rate);
-    mixer::MixTails(s.tails, s.mix.data(), block);
-    if (s.music != nullptr) {
-      if (s.musicGain.AtUnity()) {
-        s.music(s.mix.data(), block, s.format.rate, s.musicUser);
-      } else {
-        std::fill(s.musicMix.begin(), s.musicMix.begin() + 2 * block, 0.0f);
-        s.music(s.musicMix.data(), block, s.format.rate, s.musicUser);
-        mixer::AddScaledByMaster(s.musicGain, s.musicMix.data(), s.mix.data(), block);
-      }
-    }
-    if (!s.masterGain.AtUnity()) mixer::ScaleByMaster(s.masterGain, s.mix.data(), block);
-    if (!s.closingGain.AtUnity()) mixer::ScaleByMaster(s.closingGain, s.mix.data(), block);
-    mixer::Limit(s.limiter, s.mix.data(), block, s.format.rate);
-    mixer::ConvertMix(s.mix.data(), block, s.format, out);
-    out += block * frameBytes;
-    bytes -= block * frameBytes;
-    frames -= block;
-    s.framesRendered += static_cast<uint64_t>(block);
-  }
-  // A partial frame at the end (the device never asks for one) is silence.
-  std::fill(out, out + bytes, static_cast<uint8_t>(s.format.bits == 8 ? 0x80 : 0));
-}
-
-std::vector<uint8_t> PullAudioForTesting(int frames) {
-  AudioState& s = State();
-  AudioFormat format;
-  {
-    Guard guard(s.lock);
-    if (!s.open || !s.openHeadless || frames <= 0) return {};
-    format = s.format;
-  }
-  std::vector<uint8_t> out(static_cast<size_t>(frames) * static_cast<size_t>(format.BlockAlign()));
-  RenderAudio(out.data(), static_cast<int>(out.size()));
-  return out;
-}
-
-void SetAudioMasterVolumes(const AudioMasterVolumes& volumes) {
-  AudioState& s = State();
-  Guard guard(s.lock);
-  s.volumesSetByProgram = true;
-  ApplyVolumes(s, {Clamp(volumes.volume, 0, 100), Clamp(volumes.music, 0, 100)}, s.open);
-}
-
-AudioMasterVolumes GetAudioMasterVolumes() {
-  Guard guard(State().lock);
-  return State().volumes;
-}
-
-void SetAudioDeviceMissingForTesting(bool missing) { State().missingForTesting = missing; }
+void SetAudioDeviceMissingForTesting(bool missing) { SharedAudioState().missingForTesting = missing; }
 
 void ResetAudioForTesting() {
   CloseAudioDevice();
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   Guard guard(s.lock);
   for (AudioBuffer* buffer : s.buffers) {
     for (; buffer->lockCount > 0; --buffer->lockCount) s.lock.unlock();
