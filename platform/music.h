@@ -68,7 +68,8 @@ std::string ChooseMusicSoundfont();
 // How many notes are sounding now (every layer of a note counts).
 int ActiveMusicVoices();
 
-// Leaves the mixer, closes the song and frees the synthesiser; the next
+// Closes the song (its fade is given the time to play on an output with
+// its own thread), leaves the mixer and frees the synthesiser; the next
 // OpenMusicFile starts it again and chooses the soundfont again.
 void ReleaseMusic();
 

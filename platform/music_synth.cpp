@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
@@ -192,6 +194,22 @@ void SetSynthRate(MusicState& state, int rate) {
   state.rate = rate;
 }
 
+// Gives an output with its own thread the time to play what is left of a
+// stop's fade (a block and the fade, within 100 ms should it have stopped
+// pulling), so that leaving the mixer does not cut it short.
+void WaitForFade() {
+  if (!IsAudioDeviceOpen() || IsHeadlessAudio()) return;
+  MusicState& state = State();
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+  while (std::chrono::steady_clock::now() < limit) {
+    {
+      std::lock_guard<std::mutex> hold(state.lock);
+      if (state.fadePlayed >= state.fadeLength) return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
 void MixerMusicSource(float* interleavedStereo, int frames, int rate, void*) {
   RenderMusic(interleavedStereo, frames, rate);
 }
@@ -315,8 +333,9 @@ int ActiveMusicVoices() {
 }
 
 void ReleaseMusic() {
-  SetAudioMusicSource(nullptr, nullptr);
   CloseMusicFile();
+  WaitForFade();
+  SetAudioMusicSource(nullptr, nullptr);
   MusicState& state = State();
   std::lock_guard<std::mutex> hold(state.lock);
   if (state.synth) delete_fluid_synth(state.synth);
