@@ -131,7 +131,7 @@ uint32_t GetAudioBufferFrequency(const AudioBuffer* buffer);
 
 // The music source: called once per mixed block (on the audio thread, or in
 // PullAudioForTesting headless) with the device lock held, after the buffers
-// are mixed and before the master volume and the limiter. It adds (never overwrites) `frames`
+// are mixed and before the limiter. It adds (never overwrites) `frames`
 // interleaved stereo frames at `rate` Hz into the mix, where 1.0 is full
 // scale (a 16-bit sample s counts as s / 32768). It must not call this
 // interface. Null clears it; setting and clearing are safe while the device
@@ -139,10 +139,11 @@ uint32_t GetAudioBufferFrequency(const AudioBuffer* buffer);
 using AudioMusicRender = void (*)(float* interleavedStereo, int frames, int rate, void* user);
 void SetAudioMusicSource(AudioMusicRender render, void* user);
 
-// The master volumes, 0 .. 100 each: `volume` scales the whole mix (sounds
-// and music), `music` the music once more; at 100 they leave the mix as
-// it is, at 0 it is silent, and in between each step is about as loud as
-// the last. They apply after every buffer's own volume and pan.
+// The master volumes, 0 .. 100 each: `volume` scales every buffer, `music`
+// the music source; at 100 they leave their part of the mix as it is, at 0
+// it is silent, and in between each step is about as loud as the last
+// (50 is a quarter of the amplitude, -12 dB). They apply after every
+// buffer's own volume and pan, and before the limiter.
 struct AudioMasterVolumes {
   int volume = 100;
   int music = 100;

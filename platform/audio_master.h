@@ -1,6 +1,6 @@
 #pragma once
-// Internal to the platform layer: the master volumes, gains over the whole
-// mix and over the music that glide to each new value over a few
+// Internal to the platform layer: the master volumes, gains over the
+// sounds and over the music that glide to each new value over a few
 // milliseconds. At 100 they are exactly 1 and leave the mix untouched.
 namespace platform::mixer {
 

@@ -37,6 +37,7 @@ void RenderAudio(uint8_t* out, int bytes) {
     std::fill(s.mix.begin(), s.mix.begin() + 2 * block, 0.0f);
     for (AudioBuffer* buffer : s.buffers) mixer::MixBuffer(*buffer, s.mix.data(), block, s.format.rate);
     mixer::MixTails(s.tails, s.mix.data(), block);
+    if (!s.masterGain.AtUnity()) mixer::ScaleByMaster(s.masterGain, s.mix.data(), block);
     if (s.music != nullptr) {
       if (s.musicGain.AtUnity()) {
         s.music(s.mix.data(), block, s.format.rate, s.musicUser);
@@ -46,7 +47,6 @@ void RenderAudio(uint8_t* out, int bytes) {
         mixer::AddScaledByMaster(s.musicGain, s.musicMix.data(), s.mix.data(), block);
       }
     }
-    if (!s.masterGain.AtUnity()) mixer::ScaleByMaster(s.masterGain, s.mix.data(), block);
     if (!s.closingGain.AtUnity()) mixer::ScaleByMaster(s.closingGain, s.mix.data(), block);
     mixer::Limit(s.limiter, s.mix.data(), block, s.format.rate);
     mixer::ConvertMix(s.mix.data(), block, s.format, out);

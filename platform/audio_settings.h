@@ -1,6 +1,6 @@
 #pragma once
-// The master volumes a player sets in the settings file: `volume` and
-// `music-volume`, whole numbers from 0 to 100 (default 100). A value that
+// The volumes a player sets in the settings file: `volume` (the sounds) and
+// `music-volume` (the music), whole numbers from 0 to 100 (default 100). A value that
 // cannot be used is reported once and its default holds.
 #include "platform/audio.h"
 

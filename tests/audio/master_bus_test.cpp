@@ -83,7 +83,7 @@ TEST_F(HeadlessAudioTest, TheLimiterRestsAgainOnceTheMixIsBackInRange) {
   for (int k = 0; k < 1000; ++k) ASSERT_EQ(mix[2 * k], expected[(at + k) % kRate]) << k;
 }
 
-TEST_F(HeadlessAudioTest, MasterVolumesScaleSoundsAndMusicAndGlide) {
+TEST_F(HeadlessAudioTest, MasterVolumesScaleTheSoundsAndTheMusicApartAndGlide) {
   struct Case {
     int volume;
     int music;
@@ -91,7 +91,7 @@ TEST_F(HeadlessAudioTest, MasterVolumesScaleSoundsAndMusicAndGlide) {
     double musicGain;
   };
   const Case cases[] = {
-      {100, 100, 1.0, 1.0}, {50, 100, 0.25, 0.25}, {100, 50, 1.0, 0.25}, {0, 100, 0.0, 0.0}, {100, 0, 1.0, 0.0},
+      {100, 100, 1.0, 1.0}, {50, 100, 0.25, 1.0}, {100, 50, 1.0, 0.25}, {0, 100, 0.0, 1.0}, {100, 0, 1.0, 0.0},
       {250, -3, 1.0, 0.0},  // held to 0 .. 100
   };
   // The sound on the right side only, the music on the left only.
@@ -131,7 +131,8 @@ TEST_F(HeadlessAudioTest, MasterVolumesComeFromTheSettingsFileUntilTheProgramSet
       {"volume = 050\nmusic-volume = 100\n", 50, 100},
       {"volume = 101\nmusic-volume = -5\n", 100, 100},  // out of range or not a number:
       {"volume = 75%\nmusic-volume = 1e2\n", 100, 100},  // reported, the defaults hold
-      {"volume = \nmusic-volume = 0050\n", 100, 100},
+      {"volume = \nmusic-volume = 0050\n", 100, 50},
+      {"volume = +5\nmusic-volume = 5 0\n", 100, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
