@@ -36,15 +36,15 @@ TEST_F(SettingsTest, ReadsKeyValueLinesIgnoringBlanksAndComments) {
 }
 
 TEST_F(SettingsTest, MalformedAndUnknownLinesAreReportedOnceAndIgnored) {
-  platform::UseSettingsTextForTesting("scaling sharp\n= on\nvolume = 11\nfullscreen = on\n");
+  platform::UseSettingsTextForTesting("scaling sharp\n= on\nloudness = 11\nfullscreen = on\n");
   CaptureStderr();
   EXPECT_EQ(platform::Setting("fullscreen"), "on");
   EXPECT_EQ(platform::Setting("scaling"), std::nullopt);
-  EXPECT_EQ(platform::Setting("volume"), std::nullopt);
+  EXPECT_EQ(platform::Setting("loudness"), std::nullopt);
   const std::string reports = GetCapturedStderr();
   EXPECT_NE(reports.find("line 1: not of the form"), std::string::npos) << reports;
   EXPECT_NE(reports.find("line 2: not of the form"), std::string::npos) << reports;
-  EXPECT_NE(reports.find("line 3: unknown setting 'volume'"), std::string::npos) << reports;
+  EXPECT_NE(reports.find("line 3: unknown setting 'loudness'"), std::string::npos) << reports;
   EXPECT_EQ(reports.find("line 4"), std::string::npos) << reports;
 }
 

@@ -1,9 +1,10 @@
 // The synthesiser and song player, rendered headless: songs sound, end
-// where their last event is, restart without a gap and fall silent at once
-// when stopped.
+// where their last event is, restart without a gap and fade out within a
+// few milliseconds when stopped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,14 +70,25 @@ TEST_F(MusicTest, EndIsReportedOnceWhereTheLastEventIs) {
   EXPECT_FALSE(platform::TakeMusicEnded());
 }
 
-TEST_F(MusicTest, StoppingSilencesAtOnceAndForgetsAnEnd) {
+TEST_F(MusicTest, StoppingFadesOutAtOnceAndForgetsAnEnd) {
   ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
   if (!HaveSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
   ASSERT_TRUE(platform::PlayMusicFromStart());
-  ASSERT_GT(MeasureLevel(Render(8192), 0, 8192).rms, 0.0);
+  const std::vector<float> heard = Render(8192);
+  const Level before = MeasureLevel(heard, 8192 - 512, 512);
+  ASSERT_GT(before.rms, 0.0);
   ASSERT_TRUE(platform::StopMusic());
   EXPECT_EQ(platform::GetMusicMode(), MusicMode::Stopped);
-  EXPECT_EQ(MeasureLevel(Render(2048), 0, 2048).peak, 0.0f);
+  const std::vector<float> after = Render(2048);
+  // The music goes on for 4 ms, fading under a straight line from its
+  // level to silence (a cut would be silent at once), then silence.
+  const int fade = kRate * 4 / 1000;
+  EXPECT_GT(MeasureLevel(after, 0, fade / 4).rms, 0.3 * before.rms);
+  for (int k = 0; k < fade; ++k) {
+    const float bound = before.peak * static_cast<float>(fade - k) / static_cast<float>(fade) + 1e-4f;
+    ASSERT_LE(std::max(std::fabs(after[2 * k]), std::fabs(after[2 * k + 1])), bound) << k;
+  }
+  EXPECT_EQ(MeasureLevel(after, kRate * 4 / 1000, 2048).peak, 0.0f);
 
   // An end reported and not yet taken is dropped by a stop.
   ASSERT_TRUE(platform::PlayMusicFromStart());

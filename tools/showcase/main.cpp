@@ -1,7 +1,8 @@
 // pokoshowcase: pages through the library's services in an 800 x 600
-// window (left and right arrows turn the pages, Escape quits), or, with
-// --shot DIR, draws every page headless up to its shot frame and writes it
-// as DIR/NN_name.bmp.
+// window (left and right arrows turn the pages, Escape quits), from the
+// first page or from the one --page NAME names; --list prints the pages'
+// names; with --shot DIR it draws every page headless up to its shot frame
+// and writes it as DIR/NN_name.bmp.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,10 @@
 namespace {
 
 constexpr float kShotFrameStep = 1.0f / 60.0f;
+
+constexpr const char* kUsage = "usage: pokoshowcase [--page NAME | --list | --shot DIR]\n";
+
+int startPage = 0;
 
 struct Viewer {
   int page = 0;
@@ -57,7 +62,7 @@ void Init() {
   LoadPictures();
   elSystem::SetFrameRate(60);
   CurrentScene = 1;
-  EnterPage(0);
+  EnterPage(startPage);
 }
 
 void Frame() {
@@ -118,13 +123,23 @@ int WriteShots(const std::string& folder) {
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--shot") == 0) {
     if (argc != 3) {
-      std::fprintf(stderr, "usage: pokoshowcase [--shot DIR]\n");
+      std::fputs(kUsage, stderr);
       return 2;
     }
     return WriteShots(argv[2]);
   }
-  if (argc > 1) {
-    std::fprintf(stderr, "usage: pokoshowcase [--shot DIR]\n");
+  if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+    for (int i = 0; i < PageCount(); ++i) std::printf("%s\n", PageAt(i).name);
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--page") == 0) {
+    startPage = FindPage(argv[2]);
+    if (startPage < 0) {
+      std::fprintf(stderr, "pokoshowcase: no page is named \"%s\" (--list prints their names)\n", argv[2]);
+      return 2;
+    }
+  } else if (argc > 1) {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   elProgramSetup setup;
