@@ -6,6 +6,8 @@
 #include <set>
 #include <system_error>
 
+#include "platform/program_identity.h"
+
 namespace platform {
 namespace {
 
@@ -26,13 +28,13 @@ void ReportUnloadablePicture(const std::string& path) {
   const fs::path folder = full.parent_path();
   if (!folder.empty() && !fs::is_directory(folder, ec)) {
     if (Reported().insert(folder.string() + "/").second) {
-      std::fprintf(stderr, "pokopoko: picture folder not found: %s\n", folder.c_str());
+      Report("picture folder not found: %s\n", folder.c_str());
     }
     return;
   }
   if (!Reported().insert(full.string()).second) return;
   const bool exists = fs::exists(full, ec);
-  std::fprintf(stderr, "pokopoko: %s: %s\n", exists ? "cannot read the picture" : "picture not found", full.c_str());
+  Report("%s: %s\n", exists ? "cannot read the picture" : "picture not found", full.c_str());
 }
 
 void ResetFileReportsForTesting() { Reported().clear(); }

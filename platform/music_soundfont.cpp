@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/music.h"
+#include "platform/program_identity.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -38,16 +39,16 @@ bool IsSoundfontFile(const std::string& path) {
 void ReportUnusableOnce(const std::string& where, const std::string& path) {
   static std::set<std::string> reported;
   if (!reported.insert(where + '\n' + path).second) return;
-  std::fprintf(stderr, "pokopoko: %s names \"%s\", which is not a soundfont file; it is not used\n",
-               where.c_str(), path.c_str());
+  Report("%s names \"%s\", which is not a soundfont file; it is not used\n", where.c_str(), path.c_str());
 }
 
 }  // namespace
 
 std::string ChooseMusicSoundfont() {
-  if (const char* env = std::getenv("POKOPOKO_SOUNDFONT"); env && *env) {
+  const std::string variable = ProgramEnvironmentName() + "_SOUNDFONT";
+  if (const char* env = std::getenv(variable.c_str()); env && *env) {
     if (IsSoundfontFile(env)) return env;
-    ReportUnusableOnce("POKOPOKO_SOUNDFONT", env);
+    ReportUnusableOnce(variable, env);
   }
   if (const std::optional<std::string> chosen = Setting("soundfont"); chosen && !chosen->empty()) {
     if (IsSoundfontFile(*chosen)) return *chosen;

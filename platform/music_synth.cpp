@@ -16,6 +16,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/music.h"
+#include "platform/program_identity.h"
 
 namespace platform {
 namespace {
@@ -100,7 +101,7 @@ bool StartSynth() {
     if (loaded == FLUID_FAILED) {
       static std::set<std::string> reported;
       if (reported.insert(soundfont).second) {
-        std::fprintf(stderr, "pokopoko: the soundfont \"%s\" could not be loaded\n", soundfont.c_str());
+        Report("the soundfont \"%s\" could not be loaded\n", soundfont.c_str());
       }
       soundfont.clear();
     }
@@ -108,10 +109,9 @@ bool StartSynth() {
   static bool silenceReported = false;
   if (soundfont.empty() && !silenceReported) {
     silenceReported = true;
-    std::fprintf(stderr,
-                 "pokopoko: no General MIDI soundfont found (install timgm6mb-soundfont, or name a "
-                 ".sf2 file in POKOPOKO_SOUNDFONT or as soundfont in the settings file); music is "
-                 "silent\n");
+    Report("no General MIDI soundfont found (install timgm6mb-soundfont, or name a "
+           ".sf2 file in %s_SOUNDFONT or as soundfont in the settings file); music is silent\n",
+           ProgramEnvironmentName().c_str());
   }
   std::lock_guard<std::mutex> hold(state.lock);
   state.settings = settings;

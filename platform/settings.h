@@ -14,8 +14,9 @@ namespace platform {
 // path, else $HOME/.config; "" when neither is known. No trailing "/".
 std::string UserConfigFolder();
 
-// The settings file: UserConfigFolder() + "/pokopoko/settings.conf"; "" when
-// there is no configuration folder.
+// The settings file: ProgramConfigFolder() + "/settings.conf", the folder
+// named after the program (platform/program_identity.h); "" when there is no
+// configuration folder.
 std::string SettingsFilePath();
 
 // The value of the last line that sets `key`, without surrounding blanks;

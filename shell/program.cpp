@@ -6,9 +6,11 @@
 #include "shell/session_recording.h"
 
 int RunProgram(int argc, char** argv) {
+  // The settings folder, screenshots and messages are the game's own; the
+  // princess embedded as "MAIN" is the window icon.
+  elSystem::SetProgramIdentity("pokopoko", "MAIN");
   elProgramSetup setup;
   setup.title = "ポコポコランナーズ！";
-  setup.programName = "pokopoko";
   setup.windowOptions = kWindowNotTopmost | kWindowRunInactive;
   setup.windowWidth = 800;
   setup.windowHeight = 600;
