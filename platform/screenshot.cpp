@@ -87,7 +87,7 @@ std::string FindPicturesFolder() {
 void ReportOnce(const std::string& folder, const std::string& why) {
   if (!State().reportedFolders.insert(folder).second) return;
   Report("cannot save screenshots in %s: %s\n", folder.empty() ? "(no pictures folder)" : folder.c_str(),
-               why.c_str());
+         why.c_str());
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ void ReadFile(Settings& settings) {
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (tooLong || text.find('\0') != std::string_view::npos) {
-    Report("%s is not a settings file (too long, or not text); the default settings hold\n",
-                 path.c_str());
+    Report("%s is not a settings file (too long, or not text); the default settings hold\n", path.c_str());
     return;
   }
   Parse(settings, text);
@@ -132,9 +131,11 @@ std::optional<std::string> Setting(std::string_view key) {
 void ReportBadSetting(std::string_view key, std::string_view why) {
   Settings& settings = Loaded();
   if (!settings.reportedKeys.emplace(key).second) return;
-  Report("%s: setting '%.*s' %.*s; the default holds\n", SourceName(settings).c_str(),
-               static_cast<int>(key.size()), key.data(), static_cast<int>(why.size()), why.data());
+  Report("%s: setting '%.*s' %.*s; the default holds\n", SourceName(settings).c_str(), static_cast<int>(key.size()),
+         key.data(), static_cast<int>(why.size()), why.data());
 }
+
+void ReadSettings() { Loaded(); }
 
 void UseSettingsTextForTesting(std::optional<std::string> text) {
   Settings& settings = State();

@@ -23,6 +23,10 @@ std::string SettingsFilePath();
 // nothing when no line does, or the file is missing or unreadable.
 std::optional<std::string> Setting(std::string_view key);
 
+// Reads the file now, when it has not been read yet, so that its unusable
+// lines are reported at start-up rather than at the first question.
+void ReadSettings();
+
 // Says once per key, on standard error, that its value is not usable and the
 // default holds: the owner of a setting calls it after checking the value.
 void ReportBadSetting(std::string_view key, std::string_view why);

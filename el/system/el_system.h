@@ -107,8 +107,9 @@ void UpdateBlink();
 // Program entry and the main loop.
 int StartProgram(int argc, char** argv, const elProgramSetup& setup);
 // Runs until the window is gone; returns the exit status. With the
-// environment variable POKO_FRAMES=N the window is asked to close after N
-// frames (as its close box would), so headless runs end by themselves.
+// environment variable POKO_FRAMES=N frames run whether or not the window
+// has the focus, and after N of them the window is asked to close (as its
+// close box would), so headless runs end by themselves.
 int RunMainLoop(void (*sceneFrame)());
 // One frame: time step, mouse movement, scene work, blink, cursor.
 void RunFrame(void (*sceneFrame)());

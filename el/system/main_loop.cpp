@@ -88,7 +88,9 @@ int RunMainLoop(void (*sceneFrame)()) {
     }
     // The window is gone and every event before that has been handled.
     if (elWindowState.quitPosted) return 0;
-    if (!elWindowState.appActive && !(elWindowState.windowOptions & kWindowRunInactive)) {
+    // A run with a frame limit has frames whether or not the window has the
+    // focus: headless, it never gets it, and the run must still end.
+    if (limit == 0 && !elWindowState.appActive && !(elWindowState.windowOptions & kWindowRunInactive)) {
       platform::WaitEvent();
       continue;
     }

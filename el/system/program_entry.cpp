@@ -7,6 +7,7 @@
 #include "el/system/el_system.h"
 #include "platform/file_reports.h"
 #include "platform/program_identity.h"
+#include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
 
@@ -59,6 +60,9 @@ int StartProgram(int argc, char** argv, const elProgramSetup& setup) {
   elWindowState.windowHeight = setup.windowHeight;
 
   if (!platform::HasDisplay()) return FailStart(setup, "cannot open a display");
+  // The settings file is the program's own (its name names the folder);
+  // lines it cannot use are reported now, whichever window opens.
+  platform::ReadSettings();
   platform::WindowSettings settings;
   settings.title = setup.title;
   settings.clientWidth = setup.windowWidth;
