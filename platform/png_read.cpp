@@ -35,6 +35,9 @@ bool DecodePng(const uint8_t* data, size_t size, PngPicture& out) {
     return false;
   }
   png.format = PNG_FORMAT_RGBA;
+  // 16-bit samples are taken as they are written, cut to their high byte,
+  // not as linear light: a picture reads with the colours its file holds.
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   std::vector<uint8_t> rgba;
   try {
     rgba.resize(PNG_IMAGE_SIZE(png));

@@ -40,6 +40,40 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
+void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> chunk(type, type + 4);
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  PutU32(out, static_cast<uint32_t>(data.size()));
+  out.insert(out.end(), chunk.begin(), chunk.end());
+  PutU32(out, Crc32(chunk.data(), chunk.size()));
+}
+
+// A whole PNG file of the given header fields and unfiltered rows, its
+// image data one stored (uncompressed) deflate block.
+std::vector<uint8_t> HandMadePng(uint32_t width, uint32_t height, uint8_t depth, uint8_t colourType,
+                                 const std::vector<uint8_t>& rows) {
+  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  PutU32(header, width);
+  PutU32(header, height);
+  header.insert(header.end(), {depth, colourType, 0, 0, 0});
+  PutChunk(out, "IHDR", header);
+  std::vector<uint8_t> z = {0x78, 0x01, 0x01};
+  const uint16_t length = static_cast<uint16_t>(rows.size());
+  z.insert(z.end(), {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
+                     static_cast<uint8_t>(~length), static_cast<uint8_t>(~length >> 8)});
+  z.insert(z.end(), rows.begin(), rows.end());
+  uint32_t a = 1, b = 0;
+  for (uint8_t byte : rows) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutU32(z, (b << 16) | a);
+  PutChunk(out, "IDAT", z);
+  PutChunk(out, "IEND", {});
+  return out;
+}
+
 // A signature and a well-formed IHDR chunk (8-bit RGBA) of the given size,
 // followed by the valid picture's remaining chunks: only the header lies.
 std::vector<uint8_t> WithHeaderSize(const std::vector<uint8_t>& valid, uint32_t width, uint32_t height) {
@@ -71,6 +105,20 @@ TEST(PngReadTest, ReadsColourAndAlphaAsWritten) {
   const std::vector<uint8_t> opaque = WritePng(1, 2, 3, rgb);
   ASSERT_TRUE(platform::DecodePng(opaque.data(), opaque.size(), picture));
   EXPECT_EQ(picture.image.rgb, (std::vector<uint32_t>{0xFF0000, 0x0000FF}));
+  EXPECT_EQ(picture.alpha, (std::vector<uint8_t>{255, 255}));
+}
+
+// Other kinds read with the values their file holds: 16-bit samples by
+// their high byte (not taken as linear light), grey as equal channels.
+TEST(PngReadTest, SixteenBitAndGreyPicturesKeepTheirValues) {
+  platform::PngPicture picture;
+  const std::vector<uint8_t> rgba16 = HandMadePng(1, 1, 16, 6, {0, 0x12, 0x34, 0x80, 0x00, 0xFE, 0xFF, 0x00, 0x00});
+  ASSERT_TRUE(platform::DecodePng(rgba16.data(), rgba16.size(), picture));
+  EXPECT_EQ(picture.image.rgb, std::vector<uint32_t>{0x1280FE});
+  EXPECT_EQ(picture.alpha, std::vector<uint8_t>{0});
+  const std::vector<uint8_t> grey = HandMadePng(2, 1, 8, 0, {0, 0x40, 0xC0});
+  ASSERT_TRUE(platform::DecodePng(grey.data(), grey.size(), picture));
+  EXPECT_EQ(picture.image.rgb, (std::vector<uint32_t>{0x404040, 0xC0C0C0}));
   EXPECT_EQ(picture.alpha, (std::vector<uint8_t>{255, 255}));
 }
 
