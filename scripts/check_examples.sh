@@ -2,7 +2,8 @@
 # The library as another program sees it. A library-only configure
 # (-DPOKO_GAME=OFF) must have no game in it and install the library alone;
 # the examples are built against that install with find_package (and one
-# with pkg-config), and each runs headless for a few frames. The library's
+# with pkg-config), and each runs headless for a few frames, as does the
+# game. The library's
 # archive is taken from the normal build given, not built a second time.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -52,4 +53,10 @@ done
 grep -q "^01_window_picture_text: .*01_window_picture_text/settings.conf line 1: unknown setting 'example-check'" \
   "$work/01_window_picture_text.err" || { cat "$work/01_window_picture_text.err"; fail "01 did not read its own settings"; }
 if grep -q "pokopoko\|game-check" "$work"/*.err; then fail "an example read the game's settings"; fi
+# The game honours the frame limit as well: it ends by itself, status 0.
+mkdir -m 700 "$work/game-run" "$work/game-config"
+status=0
+(cd "$build/bin" && XDG_RUNTIME_DIR="$work/game-run" XDG_CONFIG_HOME="$work/game-config" POKO_FRAMES=30 \
+  POKO_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./pokopoko 2>"$work/game.err") || status=$?
+[ "$status" -eq 0 ] || { cat "$work/game.err"; fail "the game under POKO_FRAMES ended with status $status"; }
 echo "examples check: the library installs alone, and the examples build and run against it"
