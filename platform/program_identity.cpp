@@ -14,7 +14,6 @@ namespace {
 constexpr size_t kMaxNameBytes = 64;
 
 struct Identity {
-  bool set = false;
   std::string name;
   std::string icon;
 };
@@ -47,12 +46,9 @@ std::string ExecutableName() { return program_invocation_short_name ? program_in
 
 void SetProgramIdentity(const std::string& name, const std::string& icon) {
   Identity& identity = State();
-  identity.set = true;
   identity.name = SafeName(name);
   identity.icon = icon;
 }
-
-bool HasProgramIdentity() { return State().set; }
 
 const std::string& ProgramName() {
   Identity& identity = State();

@@ -14,8 +14,6 @@ namespace platform {
 // become '_', it is cut to 64 bytes on a character boundary, and an empty
 // name, "." or ".." becomes "program".
 void SetProgramIdentity(const std::string& name, const std::string& icon);
-// True once SetProgramIdentity was called.
-bool HasProgramIdentity();
 
 // The program's name, never empty and safe as one path component.
 const std::string& ProgramName();

@@ -52,11 +52,9 @@ using ProgramIdentityTest = EnvironmentTest;
 
 TEST_F(ProgramIdentityTest, UntilSetTheNameIsTheExecutablesAndThereIsNoIcon) {
   platform::ResetProgramIdentityForTesting();
-  EXPECT_FALSE(platform::HasProgramIdentity());
   EXPECT_EQ(platform::ProgramName(), "test_platform");
   EXPECT_EQ(platform::ProgramIcon(), "");
   platform::SetProgramIdentity("mygame", "icon.png");
-  EXPECT_TRUE(platform::HasProgramIdentity());
   EXPECT_EQ(platform::ProgramName(), "mygame");
   EXPECT_EQ(platform::ProgramIcon(), "icon.png");
 }
