@@ -1,7 +1,8 @@
 #pragma once
 // Who the running program is: its name names its settings and data
 // folders, its screenshots and its single-instance lock, and starts every
-// line the library writes on standard error; its icon is the main window's.
+// report the library writes on standard error (a message box written there
+// keeps its title instead); its icon is the main window's.
 // A program sets both once, before it starts (elSystem::SetProgramIdentity);
 // until then the name is the executable's and there is no icon.
 #include <string>

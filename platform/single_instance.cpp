@@ -141,7 +141,7 @@ InstanceStatus AcquireInstance(const std::string& name) {
   if (folderFd < 0) {
     // Without a private folder there is nothing safe to lock; the game runs
     // rather than refusing to start.
-    std::fprintf(stderr, "single-instance check unavailable: no private runtime folder\n");
+    Report("single-instance check unavailable: no private runtime folder\n");
     return InstanceStatus::First;
   }
   const std::string stem = NameStem(name);
@@ -150,7 +150,7 @@ InstanceStatus AcquireInstance(const std::string& name) {
   const int lockFd = openat(folderFd, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (lockFd < 0) {
     close(folderFd);
-    std::fprintf(stderr, "single-instance check unavailable: cannot open the lock file\n");
+    Report("single-instance check unavailable: cannot open the lock file\n");
     return InstanceStatus::First;
   }
   if (flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
