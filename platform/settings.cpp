@@ -137,6 +137,12 @@ void ReportBadSetting(std::string_view key, std::string_view why) {
 
 void ReadSettings() { Loaded(); }
 
+void ReloadSettings() {
+  Settings& settings = State();
+  settings.loaded = false;
+  settings.values.clear();
+}
+
 void UseSettingsTextForTesting(std::optional<std::string> text) {
   Settings& settings = State();
   settings = Settings{};
