@@ -88,9 +88,10 @@ namespace elSystem {
 // ($XDG_CONFIG_HOME/<name>/settings.conf), the data folder
 // ($XDG_DATA_HOME/<name>/), the F12 screenshots (<name>-<date>.png) and the
 // single-instance lock, and starts every report the library writes on
-// standard error (message boxes written there keep their title). The icon is a picture name, looked up as LoadObject looks
-// up pictures (BMP, or PNG for a name ending in ".png"); nullptr or "" for
-// none. Without this call the name is the executable's and there is no icon.
+// standard error (message boxes written there keep their title). The icon
+// is a picture name, looked up as LoadObject looks up pictures (BMP, or PNG
+// for a name ending in ".png"); nullptr or "" for none. Without this call
+// the name is the executable's and there is no icon.
 void SetProgramIdentity(const char* name, const char* icon = nullptr);
 
 // Frame clock and pacing.
