@@ -14,6 +14,7 @@
 #include "platform/audio_settings.h"
 #include "platform/audio_state.h"
 #include "platform/window.h"
+#include "platform/program_identity.h"
 
 namespace platform {
 namespace {
@@ -85,7 +86,7 @@ bool OpenAudioDevice() {
     // one line says what it means for the player.
     if (!s.silenceReported) {
       s.silenceReported = true;
-      std::fprintf(stderr, "pokopoko: no sound device could be opened; the game runs silent\n");
+      Report("no sound device could be opened; the program runs silent\n");
     }
     return false;
   }

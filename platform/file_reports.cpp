@@ -6,6 +6,8 @@
 #include <set>
 #include <system_error>
 
+#include "platform/program_identity.h"
+
 namespace platform {
 namespace {
 
@@ -26,17 +28,17 @@ void ReportUnloadable(const char* kind, const std::string& path, const std::stri
   const fs::path folder = full.parent_path();
   if (!folder.empty() && !fs::is_directory(folder, ec)) {
     if (Reported().insert(folder.string() + "/").second) {
-      std::fprintf(stderr, "pokopoko: %s folder not found: %s\n", kind, folder.c_str());
+      Report("%s folder not found: %s\n", kind, folder.c_str());
     }
     return;
   }
   if (!Reported().insert(full.string() + '\n' + what).second) return;
   if (!fs::exists(full, ec)) {
-    std::fprintf(stderr, "pokopoko: %s not found: %s\n", kind, full.c_str());
+    Report("%s not found: %s\n", kind, full.c_str());
   } else if (what.empty()) {
-    std::fprintf(stderr, "pokopoko: cannot read the %s: %s\n", kind, full.c_str());
+    Report("cannot read the %s: %s\n", kind, full.c_str());
   } else {
-    std::fprintf(stderr, "pokopoko: cannot read the %s %s from %s\n", kind, what.c_str(), full.c_str());
+    Report("cannot read the %s %s from %s\n", kind, what.c_str(), full.c_str());
   }
 }
 

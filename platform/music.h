@@ -7,7 +7,8 @@
 // the same frames hears exactly the same song.
 //
 // The soundfont is the file named by the environment variable
-// POKOPOKO_SOUNDFONT, else by the settings key `soundfont`, else the
+// <NAME>_SOUNDFONT (the program's name as ProgramEnvironmentName() gives
+// it, so MYGAME_SOUNDFONT for "mygame"), else by the settings key `soundfont`, else the
 // system's TimGM6mb, then FluidR3_GM. Without one, music is silent (said
 // once on standard error) but songs still open, play, end and restart.
 //

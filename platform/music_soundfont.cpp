@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/music.h"
+#include "platform/program_identity.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -60,7 +61,7 @@ std::string SoundfontFileProblem(const std::string& path) {
 void ReportUnusableOnce(const std::string& where, const std::string& path, const std::string& problem) {
   static std::set<std::string> reported;
   if (!reported.insert(where + '\n' + path).second) return;
-  std::fprintf(stderr, "pokopoko: %s names \"%s\", %s; it is not used\n", where.c_str(), path.c_str(),
+  Report("%s names \"%s\", %s; it is not used\n", where.c_str(), path.c_str(),
                problem.c_str());
 }
 
@@ -75,12 +76,13 @@ void AddOnce(std::vector<std::string>& list, const std::string& path) {
 
 std::vector<std::string> MusicSoundfontCandidates() {
   std::vector<std::string> candidates;
-  if (const char* env = std::getenv("POKOPOKO_SOUNDFONT"); env && *env) {
+  const std::string variable = ProgramEnvironmentName() + "_SOUNDFONT";
+  if (const char* env = std::getenv(variable.c_str()); env && *env) {
     const std::string problem = SoundfontFileProblem(env);
     if (problem.empty()) {
       AddOnce(candidates, env);
     } else {
-      ReportUnusableOnce("POKOPOKO_SOUNDFONT", env, problem);
+      ReportUnusableOnce(variable, env, problem);
     }
   }
   if (const std::optional<std::string> chosen = Setting("soundfont"); chosen && !chosen->empty()) {

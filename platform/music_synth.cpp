@@ -19,6 +19,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/music.h"
+#include "platform/program_identity.h"
 
 namespace platform {
 namespace {
@@ -115,17 +116,16 @@ bool StartSynth() {
     }
     static std::set<std::string> reported;
     if (reported.insert(candidate).second) {
-      std::fprintf(stderr, "pokopoko: the soundfont \"%s\" could not be loaded (damaged or cut short); it is passed over\n",
+      Report("the soundfont \"%s\" could not be loaded (damaged or cut short); it is passed over\n",
                    candidate.c_str());
     }
   }
   static bool silenceReported = false;
   if (soundfont.empty() && !silenceReported) {
     silenceReported = true;
-    std::fprintf(stderr,
-                 "pokopoko: no General MIDI soundfont found (install timgm6mb-soundfont, or name a "
-                 ".sf2 file in POKOPOKO_SOUNDFONT or as soundfont in the settings file); music is "
-                 "silent\n");
+    Report("no General MIDI soundfont found (install timgm6mb-soundfont, or name a "
+           ".sf2 file in %s_SOUNDFONT or as soundfont in the settings file); music is silent\n",
+           ProgramEnvironmentName().c_str());
   }
   std::lock_guard<std::mutex> hold(state.lock);
   state.settings = settings;

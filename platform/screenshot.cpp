@@ -19,6 +19,7 @@
 #include "platform/file_writes.h"
 #include "platform/pixels.h"
 #include "platform/png_file.h"
+#include "platform/program_identity.h"
 
 extern char** environ;
 
@@ -88,8 +89,8 @@ std::string FindPicturesFolder() {
 
 void ReportOnce(const std::string& folder, const std::string& why) {
   if (!State().reportedFolders.insert(folder).second) return;
-  std::fprintf(stderr, "pokopoko: cannot save screenshots in %s: %s\n", folder.empty() ? "(no pictures folder)" : folder.c_str(),
-               why.c_str());
+  Report("cannot save screenshots in %s: %s\n", folder.empty() ? "(no pictures folder)" : folder.c_str(),
+         why.c_str());
 }
 
 }  // namespace
@@ -110,10 +111,10 @@ void SetPicturesFolderForTesting(const std::string& folder) {
 }
 
 std::string ScreenshotFileName(const std::tm& t, int number) {
-  char name[80];
-  std::snprintf(name, sizeof name, "pokopoko-%04d-%02d-%02d-%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1,
-                t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-  std::string result = name;
+  char stamp[80];
+  std::snprintf(stamp, sizeof stamp, "-%04d-%02d-%02d-%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                t.tm_hour, t.tm_min, t.tm_sec);
+  std::string result = ProgramName() + stamp;
   if (number > 1) result += "-" + std::to_string(number);
   return result + ".png";
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/program_identity.h"
 
 namespace platform {
 namespace {
@@ -48,9 +49,9 @@ void Parse(Settings& settings, std::string_view text) {
   const std::string source = SourceName(settings);
   int reports = 0;
   const auto report = [&](int line, const std::string& what) {
-    if (reports == kMaxLineReports) std::fprintf(stderr, "pokopoko: %s: further lines not shown\n", source.c_str());
+    if (reports == kMaxLineReports) Report("%s: further lines not shown\n", source.c_str());
     if (reports++ >= kMaxLineReports) return;
-    std::fprintf(stderr, "pokopoko: %s line %d: %s; the line is ignored\n", source.c_str(), line, what.c_str());
+    Report("%s line %d: %s; the line is ignored\n", source.c_str(), line, what.c_str());
   };
   int lineNumber = 0;
   while (!text.empty()) {
@@ -84,13 +85,12 @@ void ReadFile(Settings& settings) {
   std::vector<uint8_t> bytes;
   const bool tooLong = S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMaxSettingsBytes;
   if (!tooLong && (!S_ISREG(st.st_mode) || !ReadWholeFile(path, bytes, kMaxSettingsBytes))) {
-    std::fprintf(stderr, "pokopoko: %s cannot be read; the default settings hold\n", path.c_str());
+    Report("%s cannot be read; the default settings hold\n", path.c_str());
     return;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (tooLong || text.find('\0') != std::string_view::npos) {
-    std::fprintf(stderr, "pokopoko: %s is not a settings file (too long, or not text); the default settings hold\n",
-                 path.c_str());
+    Report("%s is not a settings file (too long, or not text); the default settings hold\n", path.c_str());
     return;
   }
   Parse(settings, text);
@@ -120,8 +120,8 @@ std::string UserConfigFolder() {
 }
 
 std::string SettingsFilePath() {
-  const std::string folder = UserConfigFolder();
-  return folder.empty() ? "" : folder + "/pokopoko/settings.conf";
+  const std::string folder = ProgramConfigFolder();
+  return folder.empty() ? "" : folder + "/settings.conf";
 }
 
 std::optional<std::string> Setting(std::string_view key) {
@@ -139,13 +139,15 @@ void ReportSettingProblem(std::string_view key, std::string_view what) {
   if (const auto line = settings.lines.find(key); line != settings.lines.end()) {
     where += " line " + std::to_string(line->second);
   }
-  std::fprintf(stderr, "pokopoko: %s: setting '%.*s' %.*s\n", where.c_str(), static_cast<int>(key.size()), key.data(),
+  Report("%s: setting '%.*s' %.*s\n", where.c_str(), static_cast<int>(key.size()), key.data(),
                static_cast<int>(what.size()), what.data());
 }
 
 void ReportBadSetting(std::string_view key, std::string_view why) {
   ReportSettingProblem(key, std::string(why) + "; the default holds");
 }
+
+void ReadSettings() { Loaded(); }
 
 void ReloadSettings() {
   Settings& settings = State();

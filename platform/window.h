@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/bitmap.h"
+
 namespace platform {
 
 enum class WindowMessage {
@@ -49,6 +51,7 @@ struct WindowSettings {
   int clientHeight = 600;
   bool hidden = false;
   bool topmost = false;
+  Image icon;  // the window's icon; none when empty
 };
 
 void UseHeadlessWindow(bool headless);

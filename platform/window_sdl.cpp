@@ -11,7 +11,6 @@
 #include "platform/display_density.h"
 #include "platform/keys.h"
 #include "platform/present.h"
-#include "platform/resources.h"
 #include "platform/sdl_keys.h"
 
 namespace platform::sdl {
@@ -37,12 +36,13 @@ void ApplyScreenSaver() {
   }
 }
 
-// The window icon from the embedded picture "MAIN", when the build has one.
-void SetIconFromResource(SDL_Window* window) {
-  const EmbeddedResource* resource = FindResource("MAIN");
-  Image image;
-  if (resource == nullptr || !DecodeBmp(resource->data, resource->size, image)) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.rgb.data(), image.width, image.height, 32,
+// The window icon from the program's picture, when it has one.
+void SetIcon(SDL_Window* window, const Image& image) {
+  if (image.width < 1 || image.height < 1 ||
+      image.rgb.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+    return;
+  }
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.rgb.data()), image.width, image.height, 32,
                                                          image.width * 4, SDL_PIXELFORMAT_RGB888);
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window, icon);
@@ -208,7 +208,7 @@ bool OpenWindow(const WindowSettings& settings, const DisplaySettings& display, 
     error = SDL_GetError();
     return false;
   }
-  SetIconFromResource(sdlState.window);
+  SetIcon(sdlState.window, settings.icon);
   // Nothing reads composed text, so no input method is started.
   SDL_StopTextInput();
   sdlState.focused = (SDL_GetWindowFlags(sdlState.window) & SDL_WINDOW_INPUT_FOCUS) != 0;

@@ -132,8 +132,9 @@ TEST_F(SdlAudioTest, ADriverThatFailsLeavesTheDeviceClosed) {
   EXPECT_EQ(platform::CreateAudioBuffer({1, 22050, 16}, 1024), nullptr);
 }
 
-TEST_F(SdlAudioTest, WithoutADeviceOneLineSaysTheGameRunsSilent) {
-  const std::string line = "pokopoko: no sound device could be opened; the game runs silent\n";
+TEST_F(SdlAudioTest, WithoutADeviceOneLineSaysTheProgramRunsSilent) {
+  platform::SetProgramIdentity("pokopoko", "");  // the line starts with the program's name
+  const std::string line = "pokopoko: no sound device could be opened; the program runs silent\n";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(platform::OpenAudioDevice());

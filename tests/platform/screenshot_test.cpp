@@ -11,6 +11,7 @@
 
 #include "platform/pixels.h"
 #include "platform/png_file.h"
+#include "platform/program_identity.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ TEST_F(ScreenshotTest, MalformedFramesAreNotRead) {
 }
 
 TEST(ScreenshotNameTest, DateAndTimeWithANumberForTheSameSecond) {
+  platform::SetProgramIdentity("pokopoko", "");  // the name starts with the program's
   std::tm t{};
   t.tm_year = 2026 - 1900;
   t.tm_mon = 0;

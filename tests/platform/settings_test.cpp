@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/program_identity.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -90,6 +92,7 @@ TEST_F(SettingsTest, TheFileIsFoundInTheConfigurationFolderAndRefusedWhenItIsNot
   const char* old = std::getenv("XDG_CONFIG_HOME");
   const std::string previous = old ? old : "";
   setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+  platform::SetProgramIdentity("pokopoko", "");  // the folder is named after the program
   EXPECT_EQ(platform::SettingsFilePath(), (root / "pokopoko/settings.conf").string());
   fs::create_directories(root / "pokopoko");
   const fs::path file = root / "pokopoko/settings.conf";
