@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/audio_device.h"
+#include "platform/program_identity.h"
 #include "platform/window.h"
 #include "tests/audio/audio_fixture.h"
 

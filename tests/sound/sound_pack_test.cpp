@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/file_reports.h"
+#include "platform/program_identity.h"
 #include "tests/sound/sound_fixture.h"
 
 namespace {
@@ -154,6 +155,7 @@ TEST_F(SoundPackTest, LoadPackReportsInItsOrder) {
 }
 
 TEST_F(SoundPackTest, ASoundThatCannotBeLoadedIsNamedWithItsFullPathOnce) {
+  platform::SetProgramIdentity("pokopoko", "");  // the lines start with the program's name
   platform::ResetFileReportsForTesting();
   WriteSound("a.wav", 1, 10);
   elSound::AddToPack("p.pak", "a.wav");
