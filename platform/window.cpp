@@ -71,6 +71,19 @@ bool EnvironmentNamesDisplay() {
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// The display the environment names, for reports: the chosen video driver,
+// else the X11 and Wayland displays.
+std::string DisplayName() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && *driver != '\0') return std::string("the video driver '") + driver + "'";
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string names;
+  if (x11 != nullptr && *x11 != '\0') names = std::string("'") + x11 + "'";
+  if (wayland != nullptr && *wayland != '\0') names += (names.empty() ? "'" : " or '") + std::string(wayland) + "'";
+  return "the display " + names;
+}
+
 }  // namespace
 
 void UseHeadlessWindow(bool useHeadless) { layer.headlessSetting = useHeadless ? 1 : 0; }
@@ -90,7 +103,7 @@ bool HasDisplay() {
     } else {
       std::string error;
       layer.displayOk = sdl::StartVideo(error);
-      layer.displayError = layer.displayOk ? std::string() : "cannot open the display: " + error;
+      layer.displayError = layer.displayOk ? std::string() : "cannot open " + DisplayName() + ": " + error;
     }
   }
   return layer.displayOk;
@@ -263,6 +276,11 @@ void SuppressScreenSaver(bool suppress) {
 int RaiseCountForTesting() { return headless.raiseCount; }
 
 void ResetWindowForTesting() {
+  // The display is looked for again, under the environment the test sets.
+  if (!layer.sdlWindowOpen) {
+    sdl::StopVideo();
+    layer.displayChecked = false;
+  }
   eventQueue = EventQueue();
   headless = HeadlessState();
   layer.cursorShowCalls = 0;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <clocale>
+#include <cstdlib>
 
 #include "platform/audio_device.h"
 #include "platform/bitmap.h"
@@ -162,10 +163,44 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
   }
 }
 
+// The video drivers the environment asks for: SDL_VIDEODRIVER when set (the
+// dummy or another chosen driver), else the desktop's own, X11 for DISPLAY
+// and Wayland for WAYLAND_DISPLAY. SDL is held to them: left free, it falls
+// back to a driver without a visible window when the desktop's display
+// refuses the connection.
+std::string WantedVideoDrivers() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen != nullptr && *chosen != '\0') return chosen;
+  std::string drivers;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (x11 != nullptr && *x11 != '\0') drivers = "x11";
+  if (wayland != nullptr && *wayland != '\0') drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+bool IsWantedDriver(const std::string& drivers, const char* current) {
+  if (current == nullptr) return false;
+  size_t start = 0;
+  while (start <= drivers.size()) {
+    size_t end = drivers.find(',', start);
+    if (end == std::string::npos) end = drivers.size();
+    if (SDL_strcasecmp(drivers.substr(start, end - start).c_str(), current) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool StartVideo(std::string& error) {
   if (sdlState.videoStarted) return true;
+  const std::string drivers = WantedVideoDrivers();
+  if (drivers.empty()) {
+    error = "no video driver: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   // The window system encodes the window's title for its older title
   // property by the character-type locale, so that one comes from the
   // environment; numbers are still read and written in the C locale.
@@ -175,6 +210,11 @@ bool StartVideo(std::string& error) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return false;
+  }
+  if (!IsWantedDriver(drivers, SDL_GetCurrentVideoDriver())) {
+    error = std::string("SDL chose the video driver ") + SDL_GetCurrentVideoDriver() + " instead of " + drivers;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   sdlState.videoStarted = true;

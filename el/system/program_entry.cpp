@@ -37,6 +37,9 @@ namespace elSystem {
 
 int StartProgram(int argc, char** argv, const elProgramSetup& setup) {
   Initialize();
+  // The display comes first: a copy that cannot show a window never takes
+  // the single-instance lock from one that could.
+  if (!platform::HasDisplay()) return FailStart(setup, "cannot open a display");
   // A second start raises the first copy's window and ends quietly.
   if (!CheckSingleInstance(setup.title)) return 0;
   SetCommandLine(JoinArguments(argc, argv));
@@ -47,7 +50,6 @@ int StartProgram(int argc, char** argv, const elProgramSetup& setup) {
   elWindowState.windowWidth = setup.windowWidth;
   elWindowState.windowHeight = setup.windowHeight;
 
-  if (!platform::HasDisplay()) return FailStart(setup, "cannot open a display");
   platform::WindowSettings settings;
   settings.title = setup.title;
   settings.clientWidth = setup.windowWidth;
