@@ -168,6 +168,10 @@ bool SetWindowFullscreen(bool fullscreen) {
   if (fullscreen == layer.fullscreen) return true;
   if (!IsHeadless() && layer.sdlWindowOpen && !sdl::SetFullscreen(fullscreen)) return false;
   layer.fullscreen = fullscreen;
+  WindowEvent changed;
+  changed.message = WindowMessage::FullscreenChanged;
+  changed.active = fullscreen ? 1 : 0;
+  PostEvent(changed);
   return true;
 }
 

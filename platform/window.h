@@ -27,6 +27,7 @@ enum class WindowMessage {
   ScreenSave,     // the system wants to start the screen saver
   Raise,          // a second instance asked this one to come to the front
   MusicNotify,    // code: how a song's play ended (the main loop makes these)
+  FullscreenChanged,  // active: 1 the window went full screen, 0 back to the window
 };
 
 // MusicNotify codes. The music player reports only songs played to their
@@ -81,7 +82,8 @@ void RaiseMainWindow();
 // opened later starts in it.
 bool IsWindowFullscreen();
 // False when the window system refused the change; the state is then the
-// one before.
+// one before. A change, whoever asked for it (the library, or the player
+// with Alt+Enter or F11), posts a FullscreenChanged with the new state.
 bool SetWindowFullscreen(bool fullscreen);
 
 // Takes one event without waiting; false when the queue is empty. Events
