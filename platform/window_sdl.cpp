@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/audio_device.h"
@@ -57,13 +59,24 @@ void WindowToPicture(int& x, int& y) {
   OutputToSource(PlanPicture(w, h), sdlState.pictureW, sdlState.pictureH, x, y, x, y);
 }
 
+// The display's density factor, which the window's size and its smallest
+// size are multiplied by.
+int Density(int displayIndex) { return DensityFactor(DisplayDotsPerInch(displayIndex)); }
+
 // The window's size factor: the asked scale times the display's density
-// factor, reduced until the window fits the display's usable area.
+// factor, reduced to the largest that fits the display's usable area. A
+// scale the player asked for that does not fit is reported in one line.
 int WindowFactor(int displayIndex, int scale) {
-  int factor = scale * DensityFactor(DisplayDotsPerInch(displayIndex));
+  const int wanted = scale * Density(displayIndex);
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(displayIndex, &usable) == 0) {
-    while (factor > 1 && (sdlState.pictureW * factor > usable.w || sdlState.pictureH * factor > usable.h)) --factor;
+  if (SDL_GetDisplayUsableBounds(displayIndex, &usable) != 0) return wanted;
+  const int factor = FittingFactor(sdlState.pictureW, sdlState.pictureH, wanted, usable.w, usable.h);
+  if (factor < wanted && scale > 1) {
+    std::fprintf(stderr,
+                 "pokopoko: window-scale %d makes the window %d x %d, larger than the screen's %d x %d; "
+                 "it opens at %d x %d\n",
+                 scale, sdlState.pictureW * wanted, sdlState.pictureH * wanted, usable.w, usable.h,
+                 sdlState.pictureW * factor, sdlState.pictureH * factor);
   }
   return factor;
 }
@@ -240,7 +253,10 @@ bool OpenWindow(const WindowSettings& settings, const DisplaySettings& display, 
   Uint32 flags = settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  // The window can be resized and maximised; the picture is scaled into it
+  // as in full screen, and it never gets smaller than the picture at the
+  // display's density.
+  flags |= SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
   const int factor = WindowFactor(0, display.windowScale);
   sdlState.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      sdlState.pictureW * factor, sdlState.pictureH * factor, flags);
@@ -248,6 +264,8 @@ bool OpenWindow(const WindowSettings& settings, const DisplaySettings& display, 
     error = SDL_GetError();
     return false;
   }
+  const int smallest = std::min(factor, Density(0));
+  SDL_SetWindowMinimumSize(sdlState.window, sdlState.pictureW * smallest, sdlState.pictureH * smallest);
   SetIconFromResource(sdlState.window);
   // Nothing reads composed text, so no input method is started.
   SDL_StopTextInput();
