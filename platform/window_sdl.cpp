@@ -221,6 +221,9 @@ bool StartVideo(std::string& error) {
   // Closing the window is the library's decision, reached through the close
   // event, not a quit event of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The window's own surface, when presentation uses it, is the window
+  // system's shared memory, not a texture of a renderer SDL would make.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;

@@ -1,0 +1,160 @@
+// The converting and scaling pass: per-size sampling tables, rows made once
+// and repeated, and blends of two pixels four channels at a time.
+#include "platform/picture_scaler.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// The sampling of output positions 0..size-1 of a picture `size` long drawn
+// from a source `sourceLength` long through the whole multiple `multiple`:
+// position i samples the multiple at (i + 0.5) * multipleLength / size - 0.5,
+// between two of its pixels, clamped at the edges. `first` is the output
+// position of the picture's first pixel; only positions 0..outputLength-1
+// of the output are kept.
+template <typename Tap>
+std::vector<Tap> MakeTaps(int sourceLength, int multiple, int size, int first, int outputLength) {
+  const int64_t multipleLength = static_cast<int64_t>(sourceLength) * multiple;
+  std::vector<Tap> taps;
+  const int begin = std::max(0, first);
+  const int end = std::min(outputLength, first + size);
+  for (int o = begin; o < end; ++o) {
+    const int64_t i = o - first;
+    // In 256ths of a pixel of the multiple, rounded down.
+    const int64_t at = ((2 * i + 1) * multipleLength * 256) / (2 * static_cast<int64_t>(size)) - 128;
+    Tap tap;
+    if (at <= 0) {
+      tap.first = tap.second = 0;
+    } else if (at >= (multipleLength - 1) * 256) {
+      tap.first = tap.second = sourceLength - 1;
+    } else {
+      const int64_t left = at >> 8;
+      tap.first = static_cast<int>(left / multiple);
+      tap.second = static_cast<int>((left + 1) / multiple);
+      tap.weight = static_cast<uint32_t>(at & 255);
+    }
+    if (tap.first == tap.second) tap.weight = 0;
+    if (tap.weight == 0) tap.second = tap.first;
+    taps.push_back(tap);
+  }
+  return taps;
+}
+
+// (a * (256 - w) + b * w) / 256 for each of the four bytes, rounded.
+inline uint32_t Blend(uint32_t a, uint32_t b, uint32_t w) {
+  const uint32_t iw = 256 - w;
+  const uint32_t evens = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+  const uint32_t odds = ((((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) >> 8) &
+                        0x00FF00FFu;
+  return evens | (odds << 8);
+}
+
+uint32_t* Row(const OutputPicture& target, int y) {
+  return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target.pixels) +
+                                     static_cast<std::ptrdiff_t>(y) * target.pitch);
+}
+
+}  // namespace
+
+void PictureScaler::Prepare(const Key& key) {
+  key_ = key;
+  prepared_ = true;
+  const ScalePlan plan = PlanScaling(key.sourceW, key.sourceH, key.outputW, key.outputH, key.mode);
+  // The integer mode's multiple is the picture's own size; the sharp mode
+  // samples the whole multiple at or above it.
+  columns_ = MakeTaps<Tap>(key.sourceW, plan.wholeMultiple, plan.picture.w, plan.picture.x, key.outputW);
+  rows_ = MakeTaps<Tap>(key.sourceH, plan.wholeMultiple, plan.picture.h, plan.picture.y, key.outputH);
+  visible_.x = std::max(0, plan.picture.x);
+  visible_.y = std::max(0, plan.picture.y);
+  visible_.w = static_cast<int>(columns_.size());
+  visible_.h = static_cast<int>(rows_.size());
+  converted_.assign(static_cast<size_t>(key.sourceW), 0);
+  for (std::vector<uint32_t>& row : scaled_) row.assign(columns_.size(), 0);
+}
+
+void PictureScaler::ConvertRow(const Surface& frame, int row, PixelLayout layout, const OutputLayout& output) {
+  const uint16_t* source = frame.pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(frame.pitch / 2);
+  const bool green6 = layout == PixelLayout::Rgb565;
+  const int redAt = green6 ? 11 : 10;
+  const uint32_t greenMask = green6 ? 63 : 31;
+  const int rs = output.redShift, gs = output.greenShift, bs = output.blueShift;
+  const uint32_t opaque = output.opaque;
+  uint32_t* out = converted_.data();
+  // Each channel widened to 8 bits by repeating its top bits below it, so
+  // that full intensity stays full.
+  for (int x = 0; x < frame.width; ++x) {
+    const uint32_t p = source[x];
+    const uint32_t r = (p >> redAt) & 31;
+    const uint32_t g = (p >> 5) & greenMask;
+    const uint32_t b = p & 31;
+    const uint32_t r8 = (r << 3) | (r >> 2);
+    const uint32_t g8 = green6 ? ((g << 2) | (g >> 4)) : ((g << 3) | (g >> 2));
+    const uint32_t b8 = (b << 3) | (b >> 2);
+    out[x] = (r8 << rs) | (g8 << gs) | (b8 << bs) | opaque;
+  }
+}
+
+const uint32_t* PictureScaler::ScaledRow(const Surface& frame, int row, PixelLayout layout,
+                                         const OutputLayout& output) {
+  for (int slot = 0; slot < 2; ++slot) {
+    if (scaledRow_[slot] == row) {
+      nextSlot_ = slot ^ 1;  // the row in use now stays while the other is made
+      return scaled_[slot].data();
+    }
+  }
+  ConvertRow(frame, row, layout, output);
+  const int slot = nextSlot_;
+  nextSlot_ ^= 1;
+  scaledRow_[slot] = row;
+  uint32_t* out = scaled_[slot].data();
+  const uint32_t* in = converted_.data();
+  const Tap* taps = columns_.data();
+  const size_t count = columns_.size();
+  for (size_t x = 0; x < count; ++x) {
+    const Tap& tap = taps[x];
+    out[x] = tap.weight == 0 ? in[tap.first] : Blend(in[tap.first], in[tap.second], tap.weight);
+  }
+  return out;
+}
+
+void PictureScaler::Draw(const Surface& frame, PixelLayout layout, ScalingMode mode, const OutputLayout& output,
+                         const OutputPicture& target) {
+  if (target.pixels == nullptr || target.width <= 0 || target.height <= 0) return;
+  const Key key{frame.width, frame.height, target.width, target.height, mode};
+  if (!prepared_ || !(key == key_)) Prepare(key);
+  scaledRow_[0] = scaledRow_[1] = -1;
+  nextSlot_ = 0;
+
+  const uint32_t black = output.opaque;
+  const size_t rowBytes = columns_.size() * sizeof(uint32_t);
+  for (int y = 0; y < target.height; ++y) {
+    uint32_t* out = Row(target, y);
+    const int inside = y - visible_.y;
+    if (inside < 0 || inside >= visible_.h) {
+      std::fill(out, out + target.width, black);
+      continue;
+    }
+    std::fill(out, out + visible_.x, black);
+    std::fill(out + visible_.x + visible_.w, out + target.width, black);
+    uint32_t* picture = out + visible_.x;
+    const Tap& tap = rows_[static_cast<size_t>(inside)];
+    // Rows sampled alike come out alike: the one above is copied.
+    if (inside > 0 && tap == rows_[static_cast<size_t>(inside) - 1]) {
+      std::memcpy(picture, Row(target, y - 1) + visible_.x, rowBytes);
+      continue;
+    }
+    const uint32_t* upper = ScaledRow(frame, tap.first, layout, output);
+    if (tap.weight == 0) {
+      std::memcpy(picture, upper, rowBytes);
+      continue;
+    }
+    const uint32_t* lower = ScaledRow(frame, tap.second, layout, output);
+    const uint32_t w = tap.weight;
+    for (int x = 0; x < visible_.w; ++x) picture[x] = Blend(upper[x], lower[x], w);
+  }
+}
+
+}  // namespace platform
