@@ -71,41 +71,49 @@ void PictureScaler::Prepare(const Key& key) {
   visible_.y = std::max(0, plan.picture.y);
   visible_.w = static_cast<int>(columns_.size());
   visible_.h = static_cast<int>(rows_.size());
+  identity_ = key.outputW == key.sourceW && key.outputH == key.sourceH;
   converted_.assign(static_cast<size_t>(key.sourceW), 0);
   for (std::vector<uint32_t>& row : scaled_) row.assign(columns_.size(), 0);
 }
 
-void PictureScaler::ConvertRow(const Surface& frame, int row, PixelLayout layout, const OutputLayout& output) {
-  const uint16_t* source = frame.pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(frame.pitch / 2);
+void PictureScaler::PrepareWidening(PixelLayout layout, const OutputLayout& output) {
+  if (widening_ && layout == wideningLayout_ && output == wideningOutput_) return;
+  widening_ = true;
+  wideningLayout_ = layout;
+  wideningOutput_ = output;
+  // Each channel is widened to 8 bits by repeating its top bits below it,
+  // so that full intensity stays full.
   const bool green6 = layout == PixelLayout::Rgb565;
-  const int redAt = green6 ? 11 : 10;
-  const uint32_t greenMask = green6 ? 63 : 31;
-  const int rs = output.redShift, gs = output.greenShift, bs = output.blueShift;
-  const uint32_t opaque = output.opaque;
-  uint32_t* out = converted_.data();
-  // Each channel widened to 8 bits by repeating its top bits below it, so
-  // that full intensity stays full.
-  for (int x = 0; x < frame.width; ++x) {
-    const uint32_t p = source[x];
-    const uint32_t r = (p >> redAt) & 31;
-    const uint32_t g = (p >> 5) & greenMask;
-    const uint32_t b = p & 31;
-    const uint32_t r8 = (r << 3) | (r >> 2);
-    const uint32_t g8 = green6 ? ((g << 2) | (g >> 4)) : ((g << 3) | (g >> 2));
-    const uint32_t b8 = (b << 3) | (b >> 2);
-    out[x] = (r8 << rs) | (g8 << gs) | (b8 << bs) | opaque;
+  for (uint32_t byte = 0; byte < 256; ++byte) {
+    // As the high byte: red's bits and green's top ones.
+    const uint32_t r = green6 ? byte >> 3 : (byte >> 2) & 31;
+    const uint32_t gHigh = green6 ? byte & 7 : byte & 3;  // green's top three (two) bits
+    const uint32_t g8High = green6 ? (gHigh << 5) | (gHigh >> 1) : (gHigh << 6) | (gHigh << 1);
+    highByte_[byte] = (((r << 3) | (r >> 2)) << output.redShift) | (g8High << output.greenShift) | output.opaque;
+    // As the low byte: green's low three bits and blue.
+    const uint32_t gLow = byte >> 5;
+    const uint32_t g8Low = green6 ? gLow << 2 : (gLow << 3) | (gLow >> 2);
+    const uint32_t b = byte & 31;
+    lowByte_[byte] = (g8Low << output.greenShift) | (((b << 3) | (b >> 2)) << output.blueShift);
   }
 }
 
-const uint32_t* PictureScaler::ScaledRow(const Surface& frame, int row, PixelLayout layout,
-                                         const OutputLayout& output) {
+void PictureScaler::ConvertRow(const Surface& frame, int row, uint32_t* out) const {
+  const uint16_t* source = frame.pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(frame.pitch / 2);
+  for (int x = 0; x < frame.width; ++x) {
+    const uint32_t p = source[x];
+    out[x] = highByte_[p >> 8] | lowByte_[p & 255];
+  }
+}
+
+const uint32_t* PictureScaler::ScaledRow(const Surface& frame, int row) {
   for (int slot = 0; slot < 2; ++slot) {
     if (scaledRow_[slot] == row) {
       nextSlot_ = slot ^ 1;  // the row in use now stays while the other is made
       return scaled_[slot].data();
     }
   }
-  ConvertRow(frame, row, layout, output);
+  ConvertRow(frame, row, converted_.data());
   const int slot = nextSlot_;
   nextSlot_ ^= 1;
   scaledRow_[slot] = row;
@@ -125,8 +133,13 @@ void PictureScaler::Draw(const Surface& frame, PixelLayout layout, ScalingMode m
   if (target.pixels == nullptr || target.width <= 0 || target.height <= 0) return;
   const Key key{frame.width, frame.height, target.width, target.height, mode};
   if (!prepared_ || !(key == key_)) Prepare(key);
+  PrepareWidening(layout, output);
   scaledRow_[0] = scaledRow_[1] = -1;
   nextSlot_ = 0;
+  if (identity_) {
+    for (int y = 0; y < target.height; ++y) ConvertRow(frame, y, Row(target, y));
+    return;
+  }
 
   const uint32_t black = output.opaque;
   const size_t rowBytes = columns_.size() * sizeof(uint32_t);
@@ -146,12 +159,12 @@ void PictureScaler::Draw(const Surface& frame, PixelLayout layout, ScalingMode m
       std::memcpy(picture, Row(target, y - 1) + visible_.x, rowBytes);
       continue;
     }
-    const uint32_t* upper = ScaledRow(frame, tap.first, layout, output);
+    const uint32_t* upper = ScaledRow(frame, tap.first);
     if (tap.weight == 0) {
       std::memcpy(picture, upper, rowBytes);
       continue;
     }
-    const uint32_t* lower = ScaledRow(frame, tap.second, layout, output);
+    const uint32_t* lower = ScaledRow(frame, tap.second);
     const uint32_t w = tap.weight;
     for (int x = 0; x < visible_.w; ++x) picture[x] = Blend(upper[x], lower[x], w);
   }

@@ -57,13 +57,22 @@ class PictureScaler {
   };
 
   void Prepare(const Key& key);
-  void ConvertRow(const Surface& frame, int row, PixelLayout layout, const OutputLayout& output);
+  // The widening tables: a pixel's output value is the high byte's entry
+  // OR the low byte's, since every widened channel bit comes from one byte.
+  void PrepareWidening(PixelLayout layout, const OutputLayout& output);
+  void ConvertRow(const Surface& frame, int row, uint32_t* out) const;
   // The picture's visible columns of source row `row`, kept for the next
   // output rows that need it.
-  const uint32_t* ScaledRow(const Surface& frame, int row, PixelLayout layout, const OutputLayout& output);
+  const uint32_t* ScaledRow(const Surface& frame, int row);
 
   Key key_;
   bool prepared_ = false;
+  bool identity_ = false;  // the picture is the frame, unscaled and whole in the output
+  bool widening_ = false;
+  PixelLayout wideningLayout_ = PixelLayout::Rgb565;
+  OutputLayout wideningOutput_;
+  uint32_t highByte_[256] = {};
+  uint32_t lowByte_[256] = {};
   PixelRect visible_;  // the part of the picture inside the output
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
