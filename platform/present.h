@@ -15,7 +15,8 @@ namespace platform {
 
 // Ok: shown. Lost: the window's texture was reset (or the back buffer is
 // lost) and this frame was not shown; the texture is made anew, so the next
-// present can succeed. NoWindow: no presentation is open. Refused: the back
+// present can succeed. NoWindow: no presentation is open, or the window
+// system gave no surface to draw this frame into (nothing is lost). Refused: the back
 // buffer's pixels do not hold its width, height and pitch; nothing is read.
 enum class PresentResult { Ok, Lost, NoWindow, Refused };
 

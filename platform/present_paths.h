@@ -35,7 +35,8 @@ bool ReadTexturePathPixels(std::vector<uint32_t>& rgb, int& width, int& height);
 bool OpenSurfacePath();
 void CloseSurfacePath();
 bool SurfacePathOpen();
-// Ok, or Lost when the window system gave no surface this frame.
+// Ok, or NoWindow when the window system gave no surface this frame (or
+// would not show it): the frame is dropped, nothing needs restoring.
 PresentResult PresentBySurface(const Surface& frame);
 bool ReadSurfacePathPixels(std::vector<uint32_t>& rgb, int& width, int& height);
 

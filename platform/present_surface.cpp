@@ -56,9 +56,9 @@ bool SurfacePathOpen() { return state.open; }
 PresentResult PresentBySurface(const Surface& frame) {
   OutputLayout layout;
   SDL_Surface* surface = UsableSurface(layout);
-  if (surface == nullptr) return PresentResult::Lost;
+  if (surface == nullptr) return PresentResult::NoWindow;
   const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-  if (SDL_MUSTLOCK(surface) && !locked) return PresentResult::Lost;
+  if (SDL_MUSTLOCK(surface) && !locked) return PresentResult::NoWindow;
   OutputPicture target;
   target.pixels = static_cast<uint32_t*>(surface->pixels);
   target.width = surface->w;
@@ -66,7 +66,7 @@ PresentResult PresentBySurface(const Surface& frame) {
   target.pitch = surface->pitch;
   state.scaler.Draw(frame, GetPixelLayout(), sdl::PictureScaling(), layout, target);
   if (locked) SDL_UnlockSurface(surface);
-  return SDL_UpdateWindowSurface(sdl::Window()) == 0 ? PresentResult::Ok : PresentResult::Lost;
+  return SDL_UpdateWindowSurface(sdl::Window()) == 0 ? PresentResult::Ok : PresentResult::NoWindow;
 }
 
 bool ReadSurfacePathPixels(std::vector<uint32_t>& rgb, int& width, int& height) {
