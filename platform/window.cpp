@@ -9,6 +9,7 @@
 #include "platform/display_settings.h"
 #include "platform/key_bindings.h"
 #include "platform/present.h"
+#include "platform/video_drivers.h"
 #include "platform/window_keys.h"
 #include "platform/window_sdl.h"
 
@@ -69,19 +70,6 @@ bool EnvironmentNamesDisplay() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
-// The display the environment names, for reports: the chosen video driver,
-// else the X11 and Wayland displays.
-std::string DisplayName() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver != nullptr && *driver != '\0') return std::string("the video driver '") + driver + "'";
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  std::string names;
-  if (x11 != nullptr && *x11 != '\0') names = std::string("'") + x11 + "'";
-  if (wayland != nullptr && *wayland != '\0') names += (names.empty() ? "'" : " or '") + std::string(wayland) + "'";
-  return "the display " + names;
 }
 
 }  // namespace

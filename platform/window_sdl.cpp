@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/audio_device.h"
 #include "platform/bitmap.h"
@@ -16,6 +15,7 @@
 #include "platform/present.h"
 #include "platform/resources.h"
 #include "platform/sdl_keys.h"
+#include "platform/video_drivers.h"
 
 namespace platform::sdl {
 namespace {
@@ -176,34 +176,6 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
   }
 }
 
-// The video drivers the environment asks for: SDL_VIDEODRIVER when set (the
-// dummy or another chosen driver), else the desktop's own, X11 for DISPLAY
-// and Wayland for WAYLAND_DISPLAY. SDL is held to them: left free, it falls
-// back to a driver without a visible window when the desktop's display
-// refuses the connection.
-std::string WantedVideoDrivers() {
-  const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  if (chosen != nullptr && *chosen != '\0') return chosen;
-  std::string drivers;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (x11 != nullptr && *x11 != '\0') drivers = "x11";
-  if (wayland != nullptr && *wayland != '\0') drivers += drivers.empty() ? "wayland" : ",wayland";
-  return drivers;
-}
-
-bool IsWantedDriver(const std::string& drivers, const char* current) {
-  if (current == nullptr) return false;
-  size_t start = 0;
-  while (start <= drivers.size()) {
-    size_t end = drivers.find(',', start);
-    if (end == std::string::npos) end = drivers.size();
-    if (SDL_strcasecmp(drivers.substr(start, end - start).c_str(), current) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool StartVideo(std::string& error) {
@@ -228,7 +200,7 @@ bool StartVideo(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  if (!IsWantedDriver(drivers, SDL_GetCurrentVideoDriver())) {
+  if (!IsListedDriver(drivers, SDL_GetCurrentVideoDriver())) {
     error = std::string("SDL chose the video driver ") + SDL_GetCurrentVideoDriver() + " instead of " + drivers;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
