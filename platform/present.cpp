@@ -111,7 +111,7 @@ PresentResult Present(const Surface& backBuffer, bool waitForVerticalBlank) {
     if (simulatedLoss) return PresentResult::Lost;
     KeepFrame(backBuffer);
   } else if (surfacePath) {
-    result = simulatedLoss ? PresentResult::Lost : present::PresentBySurface(backBuffer);
+    result = simulatedLoss ? PresentResult::Lost : present::PresentBySurface(backBuffer, waitForVerticalBlank);
   } else {
     result = present::PresentByTexture(backBuffer, waitForVerticalBlank, simulatedLoss);
   }

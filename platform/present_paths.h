@@ -37,7 +37,9 @@ void CloseSurfacePath();
 bool SurfacePathOpen();
 // Ok, or NoWindow when the window system gave no surface this frame (or
 // would not show it): the frame is dropped, nothing needs restoring.
-PresentResult PresentBySurface(const Surface& frame);
+// Asked to wait for the vertical blank, it shows at most one frame a
+// refresh period of the display.
+PresentResult PresentBySurface(const Surface& frame, bool waitForVerticalBlank);
 bool ReadSurfacePathPixels(std::vector<uint32_t>& rgb, int& width, int& height);
 
 }  // namespace platform::present

@@ -1,9 +1,13 @@
 // The window-surface path: the frame converted and scaled by PictureScaler
 // straight into the window's own surface, which the window system shows.
 // No renderer and no texture: nothing here can be lost but the surface,
-// which the window system makes anew after a resize.
+// which the window system makes anew after a resize. The window system
+// gives no vertical-blank wait here: a present that asks for one waits
+// instead until a refresh period of the display has passed since the last.
 #include <SDL.h>
 
+
+#include "platform/clock.h"
 #include "platform/picture_scaler.h"
 #include "platform/pixels.h"
 #include "platform/present_paths.h"
@@ -15,6 +19,7 @@ namespace {
 struct SurfaceState {
   bool open = false;
   PictureScaler scaler;
+  uint32_t lastShown = 0;  // the millisecond clock at the last frame shown
 };
 
 SurfaceState state;
@@ -41,6 +46,19 @@ bool MaskToRgb(std::vector<uint32_t>& pixels) {
   return true;
 }
 
+// At most one frame a refresh period of the window's display (60 a second
+// when the display does not say), to the millisecond.
+void WaitForRefresh() {
+  SDL_DisplayMode mode{};
+  const int index = SDL_GetWindowDisplayIndex(sdl::Window());
+  const int rate = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : 60;
+  const uint32_t period = static_cast<uint32_t>(1000 / rate);
+  const uint32_t elapsed = Now() - state.lastShown;
+  if (elapsed < period) Sleep(period - elapsed);
+}
+
 }  // namespace
 
 bool OpenSurfacePath() {
@@ -53,7 +71,7 @@ void CloseSurfacePath() { state.open = false; }
 
 bool SurfacePathOpen() { return state.open; }
 
-PresentResult PresentBySurface(const Surface& frame) {
+PresentResult PresentBySurface(const Surface& frame, bool waitForVerticalBlank) {
   OutputLayout layout;
   SDL_Surface* surface = UsableSurface(layout);
   if (surface == nullptr) return PresentResult::NoWindow;
@@ -66,6 +84,8 @@ PresentResult PresentBySurface(const Surface& frame) {
   target.pitch = surface->pitch;
   state.scaler.Draw(frame, GetPixelLayout(), sdl::PictureScaling(), layout, target);
   if (locked) SDL_UnlockSurface(surface);
+  if (waitForVerticalBlank) WaitForRefresh();
+  state.lastShown = Now();
   return SDL_UpdateWindowSurface(sdl::Window()) == 0 ? PresentResult::Ok : PresentResult::NoWindow;
 }
 

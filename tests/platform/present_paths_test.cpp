@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/pixels.h"
 #include "platform/present.h"
 #include "platform/settings.h"
@@ -198,6 +199,40 @@ TEST_F(PresentPathsTest, UnscaledEachPixelIsTheBackBuffersColourWidenedToEightBi
       EXPECT_EQ(wrong, 0);
     }
   }
+}
+
+// The window's surface has no vertical-blank wait of its own: asked for
+// one, a present waits out the rest of the display's refresh period (the
+// dummy display refreshes 60 times a second).
+TEST_F(PresentPathsTest, TheWindowSurfaceWaitsForTheRefreshOnlyWhenAsked) {
+  struct Clock {
+    uint32_t now = 5000;
+    std::vector<uint32_t> sleeps;
+  } clock;
+  platform::ClockHooks hooks;
+  hooks.now = [](void* c) { return static_cast<Clock*>(c)->now; };
+  hooks.sleep = [](void* c, uint32_t ms) {
+    static_cast<Clock*>(c)->sleeps.push_back(ms);
+    static_cast<Clock*>(c)->now += ms;
+  };
+  hooks.context = &clock;
+  setenv("POKO_PRESENTATION", "surface", 1);
+  platform::WindowSettings window;
+  window.title = "refresh";
+  ASSERT_TRUE(platform::CreateMainWindow(window)) << platform::DisplayError();
+  ASSERT_TRUE(platform::OpenPresentation(800, 600));
+  platform::SetClockHooks(hooks);
+  const platform::Surface frame = Frame(800);
+  EXPECT_EQ(platform::Present(frame, false), platform::PresentResult::Ok);
+  EXPECT_EQ(platform::Present(frame, false), platform::PresentResult::Ok);
+  EXPECT_TRUE(clock.sleeps.empty());
+  EXPECT_EQ(platform::Present(frame, true), platform::PresentResult::Ok);
+  clock.now += 10;  // a frame's work
+  EXPECT_EQ(platform::Present(frame, true), platform::PresentResult::Ok);
+  clock.now += 30;  // a long frame: nothing left to wait
+  EXPECT_EQ(platform::Present(frame, true), platform::PresentResult::Ok);
+  platform::SetClockHooks(platform::ClockHooks());
+  EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{16, 6}));
 }
 
 }  // namespace
