@@ -74,4 +74,47 @@ TEST_F(SdlWindowSizeTest, TheWindowIsResizableDownToThePicturesSize) {
   EXPECT_EQ(h, 750);
 }
 
+// A mouse position in a resized window is the picture's pixel under it,
+// as in full screen; over the black borders it lies outside the picture.
+TEST_F(SdlWindowSizeTest, TheMouseMapsToThePictureInAResizedWindow) {
+  struct Case {
+    const char* settings;
+    int width, height;
+    int windowX, windowY;
+    int pictureX, pictureY;
+  } cases[] = {
+      {"", 1200, 900, 600, 450, 400, 300},    // sharp: one and a half times
+      {"", 1200, 900, 1199, 899, 799, 599},
+      {"", 1000, 600, 100, 0, 0, 0},          // black columns of 100 on each side
+      {"", 1000, 600, 50, 10, -50, 10},
+      {"scaling = integer\n", 1200, 900, 200, 150, 0, 0},  // 800 x 600 in the middle
+      {"scaling = integer\n", 1700, 1300, 1649, 1249, 799, 599},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.settings) + std::to_string(c.width) + "x" + std::to_string(c.height));
+    Open(c.settings);
+    SDL_Window* window = platform::sdl::Window();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, c.width, c.height);
+    platform::WindowEvent event;
+    while (platform::PollEvent(event)) {
+    }
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(window);
+    motion.motion.x = c.windowX;
+    motion.motion.y = c.windowY;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    bool moved = false;
+    while (platform::PollEvent(event)) {
+      if (event.message != platform::WindowMessage::MouseMove) continue;
+      moved = true;
+      EXPECT_EQ(event.x, c.pictureX);
+      EXPECT_EQ(event.y, c.pictureY);
+    }
+    EXPECT_TRUE(moved);
+    platform::DestroyMainWindow();
+  }
+}
+
 }  // namespace
