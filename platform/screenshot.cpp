@@ -7,13 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include "platform/file_writes.h"
 #include "platform/pixels.h"
 #include "platform/png_file.h"
 
@@ -147,14 +150,31 @@ std::string SaveScreenshot(const Surface& frame, const std::string& folder) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  std::string path;
-  for (int number = 1; number < 100; ++number) {
-    path = folder + "/" + ScreenshotFileName(local, number);
-    if (!fs::exists(path, ec)) break;
-  }
   std::string error;
-  if (!WritePngFile(path, frame.width, frame.height, 3, rgb.data(), error)) {
+  std::vector<uint8_t> png;
+  if (!EncodePng(frame.width, frame.height, 3, rgb.data(), png, error)) {
     ReportOnce(folder, error);
+    return std::string();
+  }
+  // Each screenshot is a new file: a name that is taken by anything, a link
+  // planted there included, is passed over for the next one.
+  std::string path;
+  std::FILE* file = nullptr;
+  int openErrno = EEXIST;
+  for (int number = 1; number < 100 && file == nullptr && openErrno == EEXIST; ++number) {
+    path = folder + "/" + ScreenshotFileName(local, number);
+    file = CreateNewFile(path);
+    openErrno = file == nullptr ? errno : 0;
+  }
+  if (file == nullptr) {
+    ReportOnce(folder, std::strerror(openErrno));
+    return std::string();
+  }
+  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  const int writeErrno = errno;
+  if (std::fclose(file) != 0 || !written) {
+    std::remove(path.c_str());
+    ReportOnce(folder, std::strerror(written ? errno : writeErrno));
     return std::string();
   }
   std::printf("%s\n", path.c_str());

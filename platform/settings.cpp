@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
@@ -23,6 +24,7 @@ struct Settings {
   bool loaded = false;
   std::optional<std::string> testText;
   std::map<std::string, std::string, std::less<>> values;
+  std::map<std::string, int, std::less<>> lines;  // the line each value came from
   std::set<std::string, std::less<>> reportedKeys;
 };
 
@@ -70,6 +72,7 @@ void Parse(Settings& settings, std::string_view text) {
       continue;
     }
     settings.values[std::string(key)] = std::string(Trim(line.substr(equals + 1)));
+    settings.lines[std::string(key)] = lineNumber;
   }
 }
 
@@ -128,11 +131,20 @@ std::optional<std::string> Setting(std::string_view key) {
   return found->second;
 }
 
-void ReportBadSetting(std::string_view key, std::string_view why) {
+void ReportSettingProblem(std::string_view key, std::string_view what) {
   Settings& settings = Loaded();
   if (!settings.reportedKeys.emplace(key).second) return;
-  std::fprintf(stderr, "pokopoko: %s: setting '%.*s' %.*s; the default holds\n", SourceName(settings).c_str(),
-               static_cast<int>(key.size()), key.data(), static_cast<int>(why.size()), why.data());
+  // Named by its line, as a line that cannot be read at all is.
+  std::string where = SourceName(settings);
+  if (const auto line = settings.lines.find(key); line != settings.lines.end()) {
+    where += " line " + std::to_string(line->second);
+  }
+  std::fprintf(stderr, "pokopoko: %s: setting '%.*s' %.*s\n", where.c_str(), static_cast<int>(key.size()), key.data(),
+               static_cast<int>(what.size()), what.data());
+}
+
+void ReportBadSetting(std::string_view key, std::string_view why) {
+  ReportSettingProblem(key, std::string(why) + "; the default holds");
 }
 
 void ReloadSettings() {

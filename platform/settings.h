@@ -22,9 +22,13 @@ std::string SettingsFilePath();
 // nothing when no line does, or the file is missing or unreadable.
 std::optional<std::string> Setting(std::string_view key);
 
-// Says once per key, on standard error, that its value is not usable and the
-// default holds: the owner of a setting calls it after checking the value.
+// Says once per key, on standard error and naming the line that set it,
+// that its value is not usable and the default holds: the owner of a
+// setting calls it after checking the value.
 void ReportBadSetting(std::string_view key, std::string_view why);
+// The same report for a value that is partly usable: `what` says what
+// happens instead of the default holding.
+void ReportSettingProblem(std::string_view key, std::string_view what);
 
 // Reads the file again on the next question (after the program rewrote
 // it); keys already reported stay reported.

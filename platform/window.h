@@ -108,7 +108,9 @@ bool PostEvent(const WindowEvent& event);
 // too, and the settings file may bind others) or a game controller plays
 // them; see key_bindings.h.
 bool IsKeyDown(uint32_t vk);
-// Headless backend: sets what IsKeyDown answers.
+// Headless backend: sets what IsKeyDown answers. A key set down counts as a
+// press, so one set down and up again before a frame still plays in it
+// (input_taps.h).
 void SetKeyDownForTesting(uint32_t vk, bool down);
 
 // Client origin on the desktop. Headless, the origin of the last Move taken

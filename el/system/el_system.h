@@ -96,12 +96,17 @@ void UpdateBlink();
 int StartProgram(int argc, char** argv, const elProgramSetup& setup);
 // Runs until the window is gone; returns the exit status.
 int RunMainLoop(void (*sceneFrame)());
-// One frame: time step, mouse movement, scene work, blink, cursor.
+// One frame: the input sample, time step, mouse movement, scene work,
+// blink, cursor.
 void RunFrame(void (*sceneFrame)());
 // The main loop's step for the music: when the player has reported the end
 // of a song since the last step, hands WindowProc a music notification and
 // returns true.
 bool DeliverMusicEnd();
+// The same while a library message box waits: the window procedure keeps
+// running during a box, so a looping song restarts as it would without it.
+// Initialize makes the boxes call it.
+void DeliverMusicEndDuringBox();
 
 // Start-up, window procedure and key sampling.
 void Initialize();

@@ -2,6 +2,7 @@
 // empty.
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
+#include "platform/input_taps.h"
 #include "platform/music.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -20,6 +21,8 @@ void ClearOneFrameMouseEvents() {
 namespace elSystem {
 
 void RunFrame(void (*sceneFrame)()) {
+  // Keys and joystick buttons pressed since the last frame play in this one.
+  platform::BeginInputFrame();
   UpdateFrameTime();
   elInputState.mouseDX = static_cast<int32_t>(elInputState.mouseX) - elInputState.prevMouseX;
   elInputState.mouseDY = static_cast<int32_t>(elInputState.mouseY) - elInputState.prevMouseY;
@@ -52,6 +55,15 @@ bool DeliverMusicEnd() {
   notify.code = platform::kMusicNotifyPlayedToEnd;
   WindowProc(notify);
   return true;
+}
+
+void DeliverMusicEndDuringBox() {
+  // A box opened by the song's own restart does not deliver again inside.
+  static bool delivering = false;
+  if (delivering) return;
+  delivering = true;
+  DeliverMusicEnd();
+  delivering = false;
 }
 
 int RunMainLoop(void (*sceneFrame)()) {
