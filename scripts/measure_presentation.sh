@@ -98,18 +98,23 @@ first_frame() {
     "POKO_PRESENTATION=$path" ./pokopoko >"$home/log" 2>&1) &
   local pid=$!
   started+=("$pid")
-  for _ in $(seq 400); do
+  local deadline=$((start + 20000000000)) shown=0
+  while (($(date +%s%N) < deadline)); do
     [[ -z "$id" ]] && id="$(DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)"
     if [[ -n "$id" ]]; then
       mean="$(DISPLAY="$display" import -window "$id" -format '%[fx:mean]' info: 2>/dev/null || echo 0)"
-      if awk -v m="$mean" 'BEGIN { exit !(m > 0.02) }'; then break; fi
+      if awk -v m="$mean" 'BEGIN { exit !(m > 0.02) }'; then shown=1; break; fi
     fi
     sleep 0.01
   done
   now="$(date +%s%N)"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  printf '%-34s %-8s %5d ms\n' "start to first picture" "$path" "$(((now - start) / 1000000))"
+  if ((shown)); then
+    printf '%-34s %-8s %5d ms\n' "start to first picture" "$path" "$(((now - start) / 1000000))"
+  else
+    printf '%-34s %-8s no picture within 20 s\n' "start to first picture" "$path"
+  fi
 }
 
 echo "Xvfb $display 1920x1080x24 with openbox; ${seconds} s per case after ${settle} s"
