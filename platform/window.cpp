@@ -10,6 +10,7 @@
 #include "platform/input_taps.h"
 #include "platform/key_bindings.h"
 #include "platform/present.h"
+#include "platform/video_drivers.h"
 #include "platform/window_keys.h"
 #include "platform/window_sdl.h"
 
@@ -91,7 +92,7 @@ bool HasDisplay() {
     } else {
       std::string error;
       layer.displayOk = sdl::StartVideo(error);
-      layer.displayError = layer.displayOk ? std::string() : "cannot open the display: " + error;
+      layer.displayError = layer.displayOk ? std::string() : "cannot open " + DisplayName() + ": " + error;
     }
   }
   return layer.displayOk;
@@ -156,6 +157,10 @@ bool SetWindowFullscreen(bool fullscreen) {
   if (fullscreen == layer.fullscreen) return true;
   if (!IsHeadless() && layer.sdlWindowOpen && !sdl::SetFullscreen(fullscreen)) return false;
   layer.fullscreen = fullscreen;
+  WindowEvent changed;
+  changed.message = WindowMessage::FullscreenChanged;
+  changed.active = fullscreen ? 1 : 0;
+  PostEvent(changed);
   return true;
 }
 
@@ -269,6 +274,11 @@ void SuppressScreenSaver(bool suppress) {
 int RaiseCountForTesting() { return headless.raiseCount; }
 
 void ResetWindowForTesting() {
+  // The display is looked for again, under the environment the test sets.
+  if (!layer.sdlWindowOpen) {
+    sdl::StopVideo();
+    layer.displayChecked = false;
+  }
   eventQueue = EventQueue();
   headless = HeadlessState();
   ResetInputTapsForTesting();

@@ -49,6 +49,9 @@ void SetProgramIdentity(const char* name, const char* icon) {
 
 int StartProgram(int argc, char** argv, const elProgramSetup& setup) {
   Initialize();
+  // The display comes first: a copy that cannot show a window never takes
+  // the single-instance lock from one that could.
+  if (!platform::HasDisplay()) return FailStart(setup, "cannot open a display");
   // A second start raises the first copy's window and ends quietly.
   if (!CheckSingleInstance(setup.title)) return 0;
   SetCommandLine(JoinArguments(argc, argv));
@@ -59,7 +62,6 @@ int StartProgram(int argc, char** argv, const elProgramSetup& setup) {
   elWindowState.windowWidth = setup.windowWidth;
   elWindowState.windowHeight = setup.windowHeight;
 
-  if (!platform::HasDisplay()) return FailStart(setup, "cannot open a display");
   // The settings file is the program's own (its name names the folder);
   // lines it cannot use are reported now, whichever window opens.
   platform::ReadSettings();
