@@ -36,6 +36,8 @@ constexpr Cell kStateStunned{80, kIconRow, kIcon, kIcon};
 constexpr Cell kStateWaiting{96, kIconRow, kIcon, kIcon};
 // The princess's marker on the map.
 constexpr Cell kMapMarker{112, kIconRow, 12, 12};
+// A plain pale gold tile, laid faintly over the swing's reach.
+constexpr Cell kReachTint{128, kIconRow, kIcon, kIcon};
 
 // The portraits, 44 x 44: the lance knight, the warrior, the mage, and a
 // shadow for a member not met yet.

@@ -250,6 +250,8 @@ bool WriteHud(const std::string& outDir) {
   put(StateStunned(), hud_sheet::kStateStunned);
   put(StateWaiting(), hud_sheet::kStateWaiting);
   put(MapMarker(), hud_sheet::kMapMarker);
+  out.FillRect(hud_sheet::kReachTint.x, hud_sheet::kReachTint.y, hud_sheet::kReachTint.w, hud_sheet::kReachTint.h,
+               {255, 236, 150});
   put(MemberPortrait(kKnight), hud_sheet::PortraitCell(0));
   put(MemberPortrait(kWarrior), hud_sheet::PortraitCell(1));
   put(MemberPortrait(kMage), hud_sheet::PortraitCell(2));
