@@ -182,6 +182,7 @@ TEST_F(AdventureExtras, MissingPicturesSoundsAndSongsAddNoReportOfTheirOwn) {
 
 TEST_F(AdventureExtras, ThePrincessBlinksThroughTheGraceOnlyInTheAdventure) {
   Start();
+  RunSceneFrames(1);  // the title's frame sets the game's step, which the grace counts down by
   AnnounceGameEvent(GameEvent::PrincessHurt);
   int out = 0, in = 0;
   for (int frame = 0; frame < 70; ++frame) {
