@@ -51,7 +51,6 @@ struct MusicState {
   // The song's length in ticks, asked of the player once it has read the
   // song: the player counts it afresh over every event each time it is asked.
   int totalTicks = -1;
-  float gain = 1.0f;  // the music volume
   std::string soundfont;
   MidiFileProblem lastProblem = MidiFileProblem::None;
   // The last few milliseconds of a stopped song, rendered at the stop and
@@ -331,26 +330,10 @@ void RenderMusic(float* interleavedStereo, int frames, int rate) {
     const int count = std::min(kRenderChunkFrames, frames - done);
     fluid_synth_write_float(state.synth, count, chunk, 0, 2, chunk, 1, 2);
     float* out = interleavedStereo + 2 * done;
-    if (state.gain == 1.0f) {
-      for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i];
-    } else {
-      for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i] * state.gain;
-    }
+    for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i];
     done += count;
   }
   NoteSongEnd(state, frames);
-}
-
-void SetMusicVolume(float gain) {
-  MusicState& state = State();
-  std::lock_guard<std::mutex> hold(state.lock);
-  state.gain = gain > 0.0f ? (gain < 1.0f ? gain : 1.0f) : 0.0f;  // a NaN is silence
-}
-
-float MusicVolume() {
-  MusicState& state = State();
-  std::lock_guard<std::mutex> hold(state.lock);
-  return state.gain;
 }
 
 std::string MusicSoundfontPath() {

@@ -269,25 +269,3 @@ TEST_F(MusicTest, StartingTheSynthesiserLeavesTheRandomSequenceWhereItWas) {
   EXPECT_EQ(std::rand(), second) << "the synthesiser's start drew from the game's random numbers";
 }
 
-TEST_F(MusicTest, MusicVolumeScalesTheMusicAndIsHeldToItsRange) {
-  platform::ReleaseMusic();
-  ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
-  if (!HaveSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
-  ASSERT_TRUE(platform::PlayMusicFromStart());
-  const std::vector<float> full = Render(4096);
-  platform::ReleaseMusic();
-  ASSERT_TRUE(platform::OpenMusicFile(folder_ + "song.mid"));
-  platform::SetMusicVolume(0.25f);
-  ASSERT_TRUE(platform::PlayMusicFromStart());
-  const std::vector<float> quarter = Render(4096);
-  for (size_t i = 0; i < full.size(); ++i) ASSERT_FLOAT_EQ(quarter[i], full[i] * 0.25f) << i;
-
-  const struct {
-    float asked, held;
-  } kCases[] = {{-1.0f, 0.0f}, {2.0f, 1.0f}, {std::nanf(""), 0.0f}, {0.5f, 0.5f}};
-  for (const auto& c : kCases) {
-    platform::SetMusicVolume(c.asked);
-    EXPECT_EQ(platform::MusicVolume(), c.held) << c.asked;
-  }
-  platform::SetMusicVolume(1.0f);
-}
