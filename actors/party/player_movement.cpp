@@ -26,17 +26,36 @@ WallFlags ProbeWallFlags(float spriteX, float spriteY, const WallProbeLines& lin
   return flags;
 }
 
-WallFlags PlayerWallFlags() {
-  return ProbeWallFlags(player.x, player.y, {28, 68, 48, 72, 52, 68, 24, 72});
-}
+namespace {
+
+constexpr WallProbeLines kPlayerProbes{28, 68, 48, 72, 52, 68, 24, 72};
+
+bool BlockedOnEverySide(const WallFlags& f) { return f.top && f.bottom && f.left && f.right; }
+
+// A step is taken only when it leaves her a side to move on: the probes of
+// one side can cross into a wall that the probes of another already touch
+// (a corner one cell across), and with every flag set no key could move her
+// again.
+bool LeavesASideOpen(float x, float y) { return !BlockedOnEverySide(ProbeWallFlags(x, y, kPlayerProbes)); }
+
+}  // namespace
+
+WallFlags PlayerWallFlags() { return ProbeWallFlags(player.x, player.y, kPlayerProbes); }
 
 void MovePlayerAlong(double radians, float speed, const WallFlags& flags) {
   const double c = std::cos(radians);
   const double s = std::sin(radians);
-  if ((c > 0 && !flags.right) || (c < 0 && !flags.left))
-    player.x = static_cast<float>(player.x + c * speed * FrameStep);
-  if ((s > 0 && !flags.bottom) || (s < 0 && !flags.top))
-    player.y = static_cast<float>(player.y + s * speed * FrameStep);
+  // Blocked on every side already, she may take any step that opens a side
+  // again, so she walks out the way she came.
+  const bool boxedIn = BlockedOnEverySide(flags);
+  if ((c > 0 && (!flags.right || boxedIn)) || (c < 0 && (!flags.left || boxedIn))) {
+    const float x = static_cast<float>(player.x + c * speed * FrameStep);
+    if (LeavesASideOpen(x, player.y)) player.x = x;
+  }
+  if ((s > 0 && (!flags.bottom || boxedIn)) || (s < 0 && (!flags.top || boxedIn))) {
+    const float y = static_cast<float>(player.y + s * speed * FrameStep);
+    if (LeavesASideOpen(player.x, y)) player.y = y;
+  }
 }
 
 void WalkPlayer(const WallFlags& flags) {

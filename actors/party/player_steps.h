@@ -9,6 +9,8 @@ void SamplePlayerKeys();
 void WalkPlayer(const WallFlags& flags);
 // Moves the princess along an angle in radians at a speed in pixels per
 // second; each axis is gated by its own wall flag, so she slides on walls.
+// A step that would leave every side blocked is not taken, and when every
+// side is blocked already any step that opens one is.
 void MovePlayerAlong(double radians, float speed, const WallFlags& flags);
 void UpdatePlayerKnockback(const WallFlags& flags);
 void AnimatePlayer();
