@@ -16,9 +16,7 @@ namespace {
 constexpr uint32_t kMaxRecordBytes = 18 + 0xFFFF;
 
 bool ReadAt(PackFile& pack, uint64_t offset, void* out, size_t bytes) {
-  if (offset > pack.size || bytes > pack.size - offset) return false;
-  if (fseeko(pack.file, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
-  return bytes == 0 || std::fread(out, 1, bytes, pack.file) == bytes;
+  return pack.window.Read(pack.file, pack.size, offset, out, bytes);
 }
 
 bool Read32(PackFile& pack, uint64_t offset, uint32_t& value) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_window.h"
 #include "platform/wav.h"
 
 namespace elSound {
@@ -20,6 +21,9 @@ constexpr size_t kPackNameBytes = 127;
 struct PackFile {
   FILE* file = nullptr;
   uint64_t size = 0;
+  // The entries' headers are read through it, so a walk over many small
+  // entries reads the file a buffer at a time.
+  platform::FileWindow window;
 };
 
 struct PackEntry {
