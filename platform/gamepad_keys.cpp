@@ -93,6 +93,14 @@ bool GamepadPlaysAction(int action) {
   return (reading.buttons & bound) != 0 || DpadWalks(reading, action) || StickWalks(reading, action);
 }
 
+bool GamepadButtonHeld(uint32_t button) {
+  if (!state.enabled || button >= PadButtonCount) return false;
+  Joystick* pad = CurrentPad();
+  GamepadReading reading;
+  if (pad == nullptr || !ReadGamepad(pad, reading)) return false;
+  return (reading.buttons & (1u << button)) != 0;
+}
+
 void ResetGamepadKeys() {
   CloseJoystick(state.pad);
   state = GamepadKeysState{};

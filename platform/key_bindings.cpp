@@ -188,6 +188,28 @@ const KeyBindings& CurrentKeyBindings() {
 
 void ReloadKeyBindings() { ReadBindings(); }
 
+const char* ActionSettingKey(int action, bool pad) {
+  if (action < 0 || action >= ActionCount) return nullptr;
+  return pad ? kActions[action].padSetting : kActions[action].keySetting;
+}
+
+std::string KeyName(uint32_t vk) {
+  if (vk >= 'A' && vk <= 'Z') return std::string(1, static_cast<char>(vk - 'A' + 'a'));
+  if (vk >= '0' && vk <= '9') return std::string(1, static_cast<char>(vk));
+  if (vk >= vk::F1 && vk < vk::F1 + 10) return "f" + std::to_string(vk - vk::F1 + 1);
+  for (const NamedCode& key : kKeyNames) {
+    if (key.code == vk) return key.name;
+  }
+  return "";
+}
+
+std::string PadButtonName(uint32_t button) {
+  for (const NamedCode& name : kPadNames) {
+    if (name.code == button) return name.name;
+  }
+  return "";
+}
+
 bool IsGameKeyDown(uint32_t vk, bool (*physicalDown)(uint32_t vk)) {
   const int action = ActionOfKey(vk);
   if (action == ActionCount) return physicalDown(vk);

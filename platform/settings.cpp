@@ -135,6 +135,12 @@ void ReportBadSetting(std::string_view key, std::string_view why) {
                static_cast<int>(key.size()), key.data(), static_cast<int>(why.size()), why.data());
 }
 
+void ReloadSettings() {
+  Settings& settings = State();
+  settings.loaded = false;
+  settings.values.clear();
+}
+
 void UseSettingsTextForTesting(std::optional<std::string> text) {
   Settings& settings = State();
   settings = Settings{};

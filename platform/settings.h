@@ -26,6 +26,10 @@ std::optional<std::string> Setting(std::string_view key);
 // default holds: the owner of a setting calls it after checking the value.
 void ReportBadSetting(std::string_view key, std::string_view why);
 
+// Reads the file again on the next question (after the program rewrote
+// it); keys already reported stay reported.
+void ReloadSettings();
+
 // Tests: answers from `text` instead of the file (and forgets what was read
 // and reported); nothing returns to the file, read afresh on the next question.
 void UseSettingsTextForTesting(std::optional<std::string> text);

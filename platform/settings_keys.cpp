@@ -25,6 +25,7 @@ constexpr std::string_view kKnownKeys[] = {
     "pad-swing",     // controller buttons that swing (default: a)
     "pad-call",      // controller buttons that call the party (default: b)
     "pad-dash",      // controller buttons that dash while held (default: x)
+    "edition",       // classic or adventure: which edition of the game starts
 };
 
 }  // namespace

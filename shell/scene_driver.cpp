@@ -13,6 +13,8 @@
 #include "platform/pixels.h"
 #include "platform/present.h"
 #include "platform/window.h"
+#include "shell/adventure/adventure_settings.h"
+#include "shell/adventure/play_session.h"
 
 namespace {
 
@@ -24,16 +26,6 @@ struct SceneState {
 };
 
 SceneState scene;
-
-void ResetGameRecords() {
-  ResetField();
-  ResetArrows();
-  ResetItems();
-  BossActive = 0;
-  ResetParty();
-  ResetEnemies();
-  ResetDragonBoss();
-}
 
 void HoldKeys(const std::vector<uint32_t>& heldKeys) {
   for (uint32_t vk : scene.keysDown) platform::SetKeyDownForTesting(vk, false);
@@ -79,11 +71,17 @@ void StartScene(const SceneSetup& setup) {
   });
 
   ResetGameRecords();
+  ResetAdventureScene();
   // The drawing layer's key setting outlives its screen; give GameInit the
   // program-start setting (fixed black key, corner mode off).
   elDraw::SetColorKey(0);
   std::srand(setup.seed);
   GameInit();
+  if (setup.edition == Edition::Adventure) {
+    AdventureInit();
+    SetSaveFolder(setup.saveFolder);
+    EnableSettingsWrites(false);
+  }
 }
 
 void ResetSceneRecords() { ResetGameRecords(); }
@@ -92,8 +90,9 @@ int RunSceneUntil(bool (*done)(), int limit, const std::vector<uint32_t>& heldKe
   HoldKeys(heldKeys);
   DataFolderVisit visit(scene.setup.dataFolder);
   int ran = 0;
+  const SceneFrameFunction frame = SceneFrameOf(scene.setup.edition);
   while (ran < limit && !done()) {
-    GameFrame();
+    frame();
     ++scene.frames;
     ++ran;
   }
@@ -106,6 +105,7 @@ void RunSceneFrames(int frames, const std::vector<uint32_t>& heldKeys) {
 
 void EndScene() {
   HoldKeys({});
+  ResetAdventureScene();
   elDraw::ReleaseAll();
   platform::SetMessageBoxHook(nullptr);
   platform::OverrideExecutableDir("");

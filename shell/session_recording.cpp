@@ -13,6 +13,7 @@
 namespace {
 
 SessionWriter writer;
+Edition recordedEdition = Edition::Classic;
 
 std::optional<std::string> RecordPath() {
   if (const char* env = std::getenv("POKOPOKO_RECORD"); env && *env) return std::string(env);
@@ -23,7 +24,8 @@ std::optional<std::string> RecordPath() {
 
 }  // namespace
 
-void StartSessionRecording() {
+void StartSessionRecording(Edition edition) {
+  recordedEdition = edition;
   const std::optional<std::string> path = RecordPath();
   if (!path) return;
   // The start-up has just seeded the generator with the time and nothing
@@ -31,19 +33,22 @@ void StartSessionRecording() {
   // kind of game and a seed the record can name.
   const unsigned seed = static_cast<unsigned>(std::time(nullptr));
   std::srand(seed);
-  if (!StartSessionFile(writer, *path, seed)) {
+  if (!StartSessionFile(writer, *path, seed, edition)) {
     platform::ReportBadSetting("record", "cannot write '" + *path + "' (not a regular file that can be written)");
   }
 }
 
 void RecordedGameFrame() {
+  const SceneFrameFunction frame = SceneFrameOf(recordedEdition);
   if (!writer.file) {
-    GameFrame();
+    frame();
     return;
   }
-  const uint8_t keys = SampleSessionKeys();
-  GameFrame();
-  AddSessionFrame(writer, keys, GameRecordsChecksum);
+  uint16_t keys = SampleSessionKeys();
+  // The classic game has no menus: its records hold the play keys alone.
+  if (recordedEdition == Edition::Classic) keys &= (1u << kSessionGameKeyCount) - 1;
+  frame();
+  AddSessionFrame(writer, keys, ChecksumOf(recordedEdition));
 }
 
-void EndSessionRecording() { EndSessionFile(writer, GameRecordsChecksum()); }
+void EndSessionRecording() { EndSessionFile(writer, ChecksumOf(recordedEdition)()); }

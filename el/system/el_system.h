@@ -118,6 +118,9 @@ KeyPhase NextKeyPhase(KeyPhase phase, bool down);
 // being typed.
 bool KeyPhasesSuspended();
 void OnKeyDown(uint32_t vk);
+// On by default: Escape shuts the program down as soon as it is pressed. A
+// program with a pause menu turns it off and reads Escape as any other key.
+void SetEscapeQuits(bool quits);
 int Shutdown();
 void SetActive(int32_t active);
 void ClipCursorToWindow();
