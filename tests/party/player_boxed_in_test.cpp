@@ -1,7 +1,10 @@
-// A corner of the tree border in room (1, 1) where one step left used to
-// set all four wall flags at once: the left probes crossed into the border
-// while the right probes crossed into a tree one cell above the row she
-// walked in, and no key could move her again.
+// Places in the map's tree border where random play left the princess with
+// no key that moved her: her wall probes of opposite sides both in trees,
+// once in a corner one cell across (a step left set all four flags at once)
+// and once in a gap narrower than her probes (the only open side led to a
+// place blocked on all four).
+#include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "party_fixture.h"
@@ -17,29 +20,25 @@ class PlayerBoxedIn : public PartyTest {
  protected:
   void SetUp() override {
     PartyTest::SetUp();
-    // The map's cells from row 84, column 94 ('#' solid).
-    const char* rows[] = {
-        "########....######",  //
-        "########....##....",  //
-        "########....##..##",  //
-        "########........##",  //
-        "########..........",  //
-        "#########.........",  //
-        "#########.........",  //
-        "#########...##....",  //
-    };
-    for (int r = 0; r < 8; ++r) {
-      const std::string row = rows[r];
-      for (size_t c = 0; c < row.size(); ++c) CollisionMap[84 + r][94 + c] = row[c] == '#' ? 1 : 0;
-    }
+    // The corner of room (1, 1): the map's cells from row 84, column 94.
+    Paint(84, 94, {"########....######", "########....##....", "########....##..##", "########........##",
+                   "########..........", "#########.........", "#########.........", "#########...##...."});
     CameraOrigin = CameraPoint{768.0f, 576.0f};
     player.inputLock = 0;
     player.controlMode = 1;
   }
-  static bool BoxedIn() {
-    const WallFlags f = PlayerWallFlags();
-    return f.top && f.bottom && f.left && f.right;
+  // Map cells from (row, column) on, '#' solid.
+  static void Paint(int row, int column, std::initializer_list<const char*> rows) {
+    for (const std::string line : rows) {
+      for (size_t c = 0; c < line.size(); ++c) CollisionMap[row][column + c] = line[c] == '#' ? 1 : 0;
+      ++row;
+    }
   }
+  static int BlockedSides() {
+    const WallFlags f = PlayerWallFlags();
+    return f.top + f.bottom + f.left + f.right;
+  }
+  static bool BoxedIn() { return BlockedSides() == 4; }
 };
 
 TEST_F(PlayerBoxedIn, TheStepThatWouldBoxHerInIsNotTaken) {
@@ -60,36 +59,77 @@ TEST_F(PlayerBoxedIn, TheStepThatWouldBoxHerInIsNotTaken) {
   }
 }
 
-TEST_F(PlayerBoxedIn, WhereSheWasCaughtAStepThatOpensASideIsTaken) {
-  struct Case {
-    uint32_t key;
-    bool walksOut;  // left and up lead further in; right and down open a side
-  } cases[] = {{Left, false}, {Up, false}, {Right, true}, {Down, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    SetUp();
-    player.x = 39.597f;
-    player.y = 79.346f;
-    ASSERT_TRUE(BoxedIn());
-    Hold({c.key});
-    RunPlayer(20);
-    Release({c.key});
-    EXPECT_EQ(BoxedIn(), !c.walksOut);
-    if (!c.walksOut) {
-      EXPECT_FLOAT_EQ(player.x, 39.597f);
-      EXPECT_FLOAT_EQ(player.y, 79.346f);
+// The two places random play left her, as she stood there.
+struct CaughtSpot {
+  const char* name;
+  int row, column;  // where the map's cells below start
+  std::initializer_list<const char*> cells;
+  CameraPoint camera;
+  float x, y;
+  uint32_t wayBack;  // the way she came
+};
+const CaughtSpot kSpots[] = {
+    {"corner of room (1, 1)", 84, 94,
+     {"########....######", "########....##....", "########....##..##", "########........##", "########..........",
+      "#########.........", "#########.........", "#########...##...."},
+     {768.0f, 576.0f}, 39.597f, 79.346f, Right},
+    {"gap in room (2, 0)", 8, 243,
+     {"#.........######", ".......##...#...", ".......##..##...", ".#.........##...", "#####...........",
+      "######..........", "######..........", "######..........", "######.........."},
+     {1536.0f, 0.0f}, 443.312f, 53.058f, Down},
+};
+
+class PlayerCaught : public PlayerBoxedIn {
+ protected:
+  void Place(const CaughtSpot& spot) {
+    std::memset(CollisionMap, 0, sizeof(CollisionMap));
+    Paint(spot.row, spot.column, spot.cells);
+    CameraOrigin = spot.camera;
+    player.x = spot.x;
+    player.y = spot.y;
+  }
+  // Holds the keys for `frames` frames, then lets go; false when a step
+  // blocked all four sides.
+  static bool Walk(std::initializer_list<uint32_t> keys, int frames) {
+    bool boxed = BoxedIn(), boxedByAStep = false;
+    Hold(keys);
+    for (int i = 0; i <= frames; ++i) {
+      if (i == frames) Release(keys);
+      UpdatePlayer();
+      boxedByAStep = boxedByAStep || (BoxedIn() && !boxed);
+      boxed = BoxedIn();
+    }
+    return !boxedByAStep;
+  }
+};
+
+TEST_F(PlayerCaught, TheWaySheCameTakesHerOut) {
+  for (const CaughtSpot& spot : kSpots) {
+    SCOPED_TRACE(spot.name);
+    Place(spot);
+    ASSERT_GE(BlockedSides(), 3);
+    EXPECT_TRUE(Walk({spot.wayBack}, 30));
+    EXPECT_LT(BlockedSides(), 3) << player.x << ", " << player.y;
+  }
+}
+
+TEST_F(PlayerCaught, WhateverKeySheHoldsSomeKeyMovesHerOnAndNoneBoxesHerIn) {
+  const std::initializer_list<uint32_t> firsts[] = {{Left}, {Right}, {Up}, {Down}, {Up, Left, KeyDash}, {Down, Right}};
+  for (const CaughtSpot& spot : kSpots) {
+    for (const auto& first : firsts) {
+      SCOPED_TRACE(std::string(spot.name) + ", first key " + std::to_string(*first.begin()));
+      Place(spot);
+      EXPECT_TRUE(Walk(first, 20));
+      const Player there = player;
+      bool moved = false;
+      for (uint32_t next : {Left, Right, Up, Down}) {
+        player = there;
+        EXPECT_TRUE(Walk({next}, 20));
+        moved = moved || player.x != there.x || player.y != there.y;
+      }
+      EXPECT_TRUE(moved) << there.x << ", " << there.y;
     }
   }
-  // Out of the corner she walks on as before.
-  EXPECT_FALSE(BoxedIn());
-  Hold({Right});
-  RunPlayer(11);
-  Release({Right});
-  const float x = player.x, y = player.y;
-  Hold({Down});
-  RunPlayer(7);
-  EXPECT_FLOAT_EQ(player.x, x);
-  EXPECT_NEAR(player.y - y, 6.0f * 100.0f / 60.0f, 0.01f);
 }
 
 }  // namespace
