@@ -15,7 +15,8 @@ class FileWindow {
  public:
   // The most bytes held at once; a smaller file is held whole.
   static constexpr size_t kDefaultBytes = 256 * 1024;
-  explicit FileWindow(size_t capacity = kDefaultBytes) : capacity_(capacity == 0 ? 1 : capacity) {}
+  FileWindow() = default;
+  explicit FileWindow(size_t capacity) : capacity_(capacity == 0 ? 1 : capacity) {}
 
   // Up to `bytes` bytes of `file` (fileSize bytes long) from `offset`, at
   // most the buffer's capacity: a pointer valid until the next call, with
@@ -30,7 +31,7 @@ class FileWindow {
   void Clear();
 
  private:
-  size_t capacity_;
+  size_t capacity_ = kDefaultBytes;
   std::vector<uint8_t> held_;
   uint64_t start_ = 0;  // file offset of held_[0]
 };
