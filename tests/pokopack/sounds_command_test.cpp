@@ -17,6 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 using pokopacktest::Quoted;
 using pokopacktest::ToolRun;
 
@@ -144,8 +156,10 @@ TEST_F(SoundsCommandTest, AFourGibibyteHoleIsRefusedWithoutReadingItIntoMemory) 
   { std::ofstream(hole.string(), std::ios::binary); }
   fs::resize_file(hole, 4ull << 30);
   // Under a 1 GiB address-space limit: walking the hole into a list of its
-  // empty entries would need many gigabytes.
-  const ToolRun run = Pokopack("sounds " + Quoted(hole) + " " + Quoted(dir / "snd"), "ulimit -v 1048576");
+  // empty entries would need many gigabytes. A sanitizer's shadow memory
+  // alone reserves more than that, so those builds run without the limit.
+  const ToolRun run = Pokopack("sounds " + Quoted(hole) + " " + Quoted(dir / "snd"),
+                               kSanitized ? "" : "ulimit -v 1048576");
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.err.find("not a sound pack: an entry without a name at offset 0"), std::string::npos) << run.err;
   EXPECT_EQ(fs::file_size(hole), 4ull << 30);
