@@ -9,6 +9,7 @@
 #include "field/stage.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "platform/program_identity.h"
 
 namespace {
 
@@ -39,13 +40,7 @@ bool ParseWhole(std::string_view word, T& value, int base = 10) {
 
 }  // namespace
 
-std::string SaveFolderPath() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return std::string(data) + "/pokopoko";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return std::string(home) + "/.local/share/pokopoko";
-  return "";
-}
+std::string SaveFolderPath() { return platform::ProgramDataFolder(); }
 
 std::string FormatSave(const SaveGame& s) {
   char visited[16];
