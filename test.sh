@@ -8,7 +8,10 @@ bash "$here/scripts/deps.sh" tests
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy POKO_HEADLESS=1
 
-bash "$here/scripts/build.sh" build -DPOKO_TESTS=ON -DPOKO_BENCH=ON -DPOKO_TOOLS=ON
+# Line tables (-g1) are debug information enough for a backtrace, and build
+# a quarter faster than full debug information.
+bash "$here/scripts/build.sh" build -DPOKO_TESTS=ON -DPOKO_BENCH=ON -DPOKO_TOOLS=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 bash "$here/scripts/check_install.sh" "$here/build"
 
