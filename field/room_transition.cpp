@@ -6,6 +6,7 @@
 #include "actors/party/player.h"
 #include "el/system/el_system.h"
 #include "field/rooms.h"
+#include "shell/edition_hooks.h"
 
 int32_t RoomTransition = 0;
 CameraPoint ScrollDistance;
@@ -30,6 +31,7 @@ constexpr int32_t kFormLeft = 3;
 
 void StartTransition(int32_t transition, float slideSpeed, int32_t formation) {
   RoomTransition = transition;
+  AnnounceGameEvent(GameEvent::RoomChange);
   SlideSpeed = slideSpeed;
   player.inputLock = 1;
   const float playerCentreX = player.x + 48.0f;

@@ -2,7 +2,7 @@
 // devices, read once per question, and turned into walking directions and
 // button actions. Only devices with a controller layout play keys, so a
 // motion sensor or a wheel that presents itself as a joystick never walks
-// the princess.
+// the player.
 #include "platform/gamepad_keys.h"
 
 #include <cmath>
@@ -91,6 +91,14 @@ bool GamepadPlaysAction(int action) {
   if (pad == nullptr || !ReadGamepad(pad, reading)) return false;
   const uint32_t bound = CurrentKeyBindings().padButtons[action];
   return (reading.buttons & bound) != 0 || DpadWalks(reading, action) || StickWalks(reading, action);
+}
+
+bool GamepadButtonHeld(uint32_t button) {
+  if (!state.enabled || button >= PadButtonCount) return false;
+  Joystick* pad = CurrentPad();
+  GamepadReading reading;
+  if (pad == nullptr || !ReadGamepad(pad, reading)) return false;
+  return (reading.buttons & (1u << button)) != 0;
 }
 
 void ResetGamepadKeys() {

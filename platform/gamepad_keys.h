@@ -3,10 +3,15 @@
 // left stick walk in eight directions, the bound face buttons swing, call
 // and dash. The first game controller found is used; one plugged in while
 // the game runs is picked up, one pulled out is let go.
+#include <cstdint>
+
 namespace platform {
 
 // Whether the controller plays this GameAction now; false without one.
 bool GamepadPlaysAction(int action);
+// Whether the controller holds one button (a PadButton: the menus read Start
+// and the face buttons directly); false without one or for any other number.
+bool GamepadButtonHeld(uint32_t button);
 // Lets the controller go, so the next question looks for one afresh.
 void ResetGamepadKeys();
 // On by default. A program that reads the controllers itself (a page that

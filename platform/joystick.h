@@ -72,6 +72,10 @@ bool IsGameController(const Joystick* joystick);
 // The controller view; false, with a neutral reading, when the device is
 // unplugged or not a game controller.
 bool ReadGamepad(const Joystick* joystick, GamepadReading& reading);
+// Starts a frame's sample (called by BeginInputFrame, input_taps.h): a
+// button pressed since the previous frame began reads as held in every
+// reading of this frame, even when it has been let go already.
+void BeginJoystickFrame();
 // The device's name, "" when unknown.
 std::string JoystickName(const Joystick* joystick);
 

@@ -22,5 +22,6 @@ bool ReadDevice(const JoystickDevice* device, JoystickReading& reading);
 bool IsDeviceGameController(const JoystickDevice* device);
 bool ReadDeviceGamepad(const JoystickDevice* device, GamepadReading& reading);
 std::string DeviceName(const JoystickDevice* device);
+void BeginJoystickFrame();
 
 }  // namespace platform::sdl

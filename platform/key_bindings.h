@@ -6,6 +6,7 @@
 // (keys "key-up", ..., "pad-swing", ...); a value that cannot be used is
 // reported once and the default holds.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -31,5 +32,14 @@ void ReloadKeyBindings();
 // keys bound to it is physically down (physicalDown) or a controller plays
 // it; any other key is just its own physical state.
 bool IsGameKeyDown(uint32_t vk, bool (*physicalDown)(uint32_t vk));
+
+// The settings key that binds an action's keyboard keys ("key-swing") or
+// its controller buttons ("pad-swing"); nullptr when there is none (the
+// walking directions have no button setting).
+const char* ActionSettingKey(int action, bool pad);
+// The name a settings line gives a key or a controller button (PadButton),
+// as the bindings read it back; "" for one that cannot be bound.
+std::string KeyName(uint32_t vk);
+std::string PadButtonName(uint32_t button);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "actors/party/player.h"
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
+#include "shell/edition_hooks.h"
 #include "shell/game_objects.h"
 
 Arrow Arrows[kArrowCount];
@@ -55,7 +56,10 @@ void ShootArrow(double x, double y, int32_t command) {
     if (dx < 0.0) angle += static_cast<double>(static_cast<float>(GamePi));
     LastAimDegrees = static_cast<int32_t>(angle * 57.29579143313326);
     for (Arrow& arrow : Arrows) {
-      if (FireArrow(arrow, x, y, LastAimDegrees)) break;
+      if (FireArrow(arrow, x, y, LastAimDegrees)) {
+        AnnounceGameEvent(GameEvent::ArrowShot);
+        break;
+      }
     }
   }
   ArrowFrame = FrameFromDegrees(LastAimDegrees);

@@ -36,6 +36,16 @@ void TestBossEntrance() {
 
 }  // namespace
 
+void ResetGameRecords() {
+  ResetField();
+  ResetArrows();
+  ResetItems();
+  BossActive = 0;
+  ResetParty();
+  ResetEnemies();
+  ResetDragonBoss();
+}
+
 void GameInit() {
   elDraw::Screen(800, 600, 1);
 
@@ -71,7 +81,7 @@ void GameInit() {
   CurrentScene = 1;
 }
 
-void GameFrame() {
+void UpdatePlayScene() {
   FrameStep = kGameStep;
   elDraw::ClearScreen();
   LoadStageData();
@@ -88,9 +98,15 @@ void GameFrame() {
   UpdateItems();
 
   TestBossEntrance();
+}
+
+void DrawPlayFrame() { elDraw::Draw(0, 0, ObjFrame, 0, 0, 800, 600); }
+
+void GameFrame() {
+  UpdatePlayScene();
   if (BossActive == 1) UpdateDragonBoss();
 
   PrintText(400, 300, "%d", player.life);
-  elDraw::Draw(0, 0, ObjFrame, 0, 0, 800, 600);
+  DrawPlayFrame();
   elDraw::Present();
 }

@@ -5,5 +5,16 @@
 void GameInit();
 void GameFrame();
 
+// The two halves of a frame that every edition shares. UpdatePlayScene
+// clears the screen and runs the field, enemy, party and item updates (each
+// draws as it runs) and the boss test; the caller then runs the boss, draws
+// its overlays, the frame picture (DrawPlayFrame) and presents.
+void UpdatePlayScene();
+void DrawPlayFrame();
+
+// Puts every game record back to its program-start state: the next frame
+// loads the stage and the map again.
+void ResetGameRecords();
+
 // 1 once the party has regrouped in the boss room; never cleared.
 extern int32_t BossActive;

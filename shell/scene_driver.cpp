@@ -8,11 +8,14 @@
 #include "actors/enemies/enemies.h"
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
+#include "platform/file_writes.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/pixels.h"
 #include "platform/present.h"
 #include "platform/window.h"
+#include "shell/adventure/adventure_settings.h"
+#include "shell/adventure/play_session.h"
 
 namespace {
 
@@ -24,16 +27,6 @@ struct SceneState {
 };
 
 SceneState scene;
-
-void ResetGameRecords() {
-  ResetField();
-  ResetArrows();
-  ResetItems();
-  BossActive = 0;
-  ResetParty();
-  ResetEnemies();
-  ResetDragonBoss();
-}
 
 void HoldKeys(const std::vector<uint32_t>& heldKeys) {
   for (uint32_t vk : scene.keysDown) platform::SetKeyDownForTesting(vk, false);
@@ -79,11 +72,17 @@ void StartScene(const SceneSetup& setup) {
   });
 
   ResetGameRecords();
+  ResetAdventureScene();
   // The drawing layer's key setting outlives its screen; give GameInit the
   // program-start setting (fixed black key, corner mode off).
   elDraw::SetColorKey(0);
   std::srand(setup.seed);
   GameInit();
+  if (setup.edition == Edition::Adventure) {
+    AdventureInit();
+    SetSaveFolder(setup.saveFolder);
+    EnableSettingsWrites(false);
+  }
 }
 
 void ResetSceneRecords() { ResetGameRecords(); }
@@ -92,8 +91,9 @@ int RunSceneUntil(bool (*done)(), int limit, const std::vector<uint32_t>& heldKe
   HoldKeys(heldKeys);
   DataFolderVisit visit(scene.setup.dataFolder);
   int ran = 0;
+  const SceneFrameFunction frame = SceneFrameOf(scene.setup.edition);
   while (ran < limit && !done()) {
-    GameFrame();
+    frame();
     ++scene.frames;
     ++ran;
   }
@@ -106,6 +106,7 @@ void RunSceneFrames(int frames, const std::vector<uint32_t>& heldKeys) {
 
 void EndScene() {
   HoldKeys({});
+  ResetAdventureScene();
   elDraw::ReleaseAll();
   platform::SetMessageBoxHook(nullptr);
   platform::OverrideExecutableDir("");
@@ -141,9 +142,10 @@ bool KeyFromName(const std::string& name, uint32_t& vk) {
   return false;
 }
 
-bool WriteSceneBmp(const platform::Surface& surface, const std::string& path) {
+bool WriteSceneBmp(const platform::Surface& surface, const std::string& path, std::string* error) {
   if (surface.width <= 0 || surface.height <= 0 ||
       surface.pixels.size() < static_cast<size_t>(surface.width) * surface.height) {
+    if (error) *error = "the picture is empty";
     return false;
   }
   const uint32_t rowBytes = (static_cast<uint32_t>(surface.width) * 3 + 3) & ~3u;
@@ -180,7 +182,8 @@ bool WriteSceneBmp(const platform::Surface& surface, const std::string& path) {
       out[x * 3 + 2] = r;
     }
   }
-  std::ofstream stream(path, std::ios::binary);
-  stream.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  return static_cast<bool>(stream);
+  std::string why;
+  const bool written = platform::ReplaceFile(path, file.data(), file.size(), why);
+  if (!written && error) *error = why;
+  return written;
 }

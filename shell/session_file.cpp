@@ -7,15 +7,16 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/window.h"
+#include "shell/menu_keys.h"
 
 const uint32_t kSessionKeys[kSessionKeyCount] = {
     platform::vk::Up, platform::vk::Down, platform::vk::Left, platform::vk::Right,
-    KeyDash, KeySwing, KeyCall,
+    KeyDash, KeySwing, KeyCall, platform::vk::Return, platform::vk::Escape,
 };
 
 namespace {
 
-constexpr const char* kKeyNames[kSessionKeyCount] = {"UP", "DOWN", "LEFT", "RIGHT", "B", "C", "V"};
+constexpr const char* kKeyNames[kSessionKeyCount] = {"UP", "DOWN", "LEFT", "RIGHT", "B", "C", "V", "ENTER", "ESC"};
 constexpr std::string_view kHeader = "pokopoko session 1";
 
 std::string_view Trim(std::string_view s) {
@@ -40,7 +41,7 @@ bool ParseWhole(std::string_view word, T& value, int base = 10) {
   return ec == std::errc() && end == word.data() + word.size();
 }
 
-bool ParseKeys(std::string_view word, uint8_t& keys) {
+bool ParseKeys(std::string_view word, uint16_t& keys) {
   keys = 0;
   if (word == "-") return true;
   if (word.empty()) return false;
@@ -50,7 +51,7 @@ bool ParseKeys(std::string_view word, uint8_t& keys) {
     int bit = 0;
     while (bit < kSessionKeyCount && name != kKeyNames[bit]) ++bit;
     if (bit == kSessionKeyCount) return false;
-    keys |= static_cast<uint8_t>(1u << bit);
+    keys |= static_cast<uint16_t>(1u << bit);
     word.remove_prefix(plus);
     if (!word.empty()) {
       word.remove_prefix(1);  // the '+'
@@ -124,6 +125,13 @@ bool ParseSession(std::string_view text, Session& out, std::string& error) {
       haveSeed = true;
       continue;
     }
+    if (word == "edition") {
+      if (!out.runs.empty() || !out.checks.empty() || !EditionFromName(NextWord(rest), out.edition) ||
+          !Trim(rest).empty()) {
+        return fail("expected \"edition classic\" or \"edition adventure\" before the first run");
+      }
+      continue;
+    }
     if (word == "check" || word == "end") {
       SessionCheck check;
       if (!ParseCheck(rest, check)) return fail("expected \"" + std::string(word) + " FRAME CHECKSUM\"");
@@ -138,7 +146,7 @@ bool ParseSession(std::string_view text, Session& out, std::string& error) {
     if (run.frames > kSessionMaxFrames - out.frames) return fail("more frames than a session may hold");
     const std::string_view keys = NextWord(rest);
     if (!ParseKeys(keys, run.keys) || !Trim(rest).empty()) {
-      return fail("keys must be '-' or names from UP DOWN LEFT RIGHT B C V joined by '+'");
+      return fail("keys must be '-' or names from UP DOWN LEFT RIGHT B C V ENTER ESC joined by '+'");
     }
     out.frames += run.frames;
     out.runs.push_back(run);
@@ -160,15 +168,17 @@ bool ReadSessionFile(const std::string& path, Session& out, std::string& error) 
   return ParseSession(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out, error);
 }
 
-uint8_t SampleSessionKeys() {
-  uint8_t keys = 0;
+uint16_t SampleSessionKeys() {
+  uint16_t keys = 0;
   for (int bit = 0; bit < kSessionKeyCount; ++bit) {
-    if (platform::IsKeyDown(kSessionKeys[bit])) keys |= static_cast<uint8_t>(1u << bit);
+    const bool held = bit < kSessionGameKeyCount ? platform::IsKeyDown(kSessionKeys[bit])
+                                                 : MenuKeyHeld(kSessionKeys[bit]);
+    if (held) keys |= static_cast<uint16_t>(1u << bit);
   }
   return keys;
 }
 
-std::vector<uint32_t> SessionKeysHeld(uint8_t keys) {
+std::vector<uint32_t> SessionKeysHeld(uint16_t keys) {
   std::vector<uint32_t> held;
   for (int bit = 0; bit < kSessionKeyCount; ++bit) {
     if (keys & (1u << bit)) held.push_back(kSessionKeys[bit]);
@@ -176,21 +186,22 @@ std::vector<uint32_t> SessionKeysHeld(uint8_t keys) {
   return held;
 }
 
-uint8_t SessionKeyBits(const std::vector<uint32_t>& held) {
-  uint8_t keys = 0;
+uint16_t SessionKeyBits(const std::vector<uint32_t>& held) {
+  uint16_t keys = 0;
   for (uint32_t vk : held) {
     for (int bit = 0; bit < kSessionKeyCount; ++bit) {
-      if (kSessionKeys[bit] == vk) keys |= static_cast<uint8_t>(1u << bit);
+      if (kSessionKeys[bit] == vk) keys |= static_cast<uint16_t>(1u << bit);
     }
   }
   return keys;
 }
 
-bool StartSessionFile(SessionWriter& writer, const std::string& path, unsigned seed) {
+bool StartSessionFile(SessionWriter& writer, const std::string& path, unsigned seed, Edition edition) {
   writer = SessionWriter{};
   writer.file = platform::CreateRegularFile(path);
   if (!writer.file) return false;
-  const std::string header = std::string(kHeader) + "\nseed " + std::to_string(seed) + "\n";
+  std::string header = std::string(kHeader) + "\nseed " + std::to_string(seed) + "\n";
+  if (edition != Edition::Classic) header += std::string("edition ") + EditionName(edition) + "\n";
   if (!WriteLine(writer.file, header.c_str())) {
     std::fclose(writer.file);
     writer.file = nullptr;
@@ -199,7 +210,7 @@ bool StartSessionFile(SessionWriter& writer, const std::string& path, unsigned s
   return true;
 }
 
-void AddSessionFrame(SessionWriter& writer, uint8_t keys, uint64_t (*checksum)()) {
+void AddSessionFrame(SessionWriter& writer, uint16_t keys, uint64_t (*checksum)()) {
   if (!writer.file) return;
   if (writer.pending > 0 && keys != writer.pendingKeys) WritePending(writer);
   writer.pendingKeys = keys;

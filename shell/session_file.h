@@ -5,6 +5,7 @@
 //
 //   pokopoko session 1
 //   seed 1766401234
+//   edition adventure           only in a session of the adventure edition
 //   90 -                        90 frames with no key held
 //   12 RIGHT+C                  12 frames with Right and C held
 //   check 600 0f1e2d3c4b5a6978  the checksum after frame 600
@@ -18,9 +19,13 @@
 #include <string_view>
 #include <vector>
 
-// The keys the game samples, one bit each in this order.
-constexpr int kSessionKeyCount = 7;
-extern const uint32_t kSessionKeys[kSessionKeyCount];  // Up, Down, Left, Right, B, C, V
+#include "shell/edition.h"
+
+// The keys the game samples, one bit each in this order: the seven play keys
+// of both editions, then the two menu keys of the adventure edition.
+constexpr int kSessionGameKeyCount = 7;
+constexpr int kSessionKeyCount = 9;
+extern const uint32_t kSessionKeys[kSessionKeyCount];  // Up, Down, Left, Right, B, C, V, Return, Escape
 constexpr int kSessionCheckEvery = 600;
 
 // The largest session file read, and the most frames one may hold (about two
@@ -30,7 +35,7 @@ constexpr int64_t kSessionMaxFrames = 100'000'000;
 
 struct SessionRun {
   int64_t frames = 0;
-  uint8_t keys = 0;  // bit i: kSessionKeys[i] held
+  uint16_t keys = 0;  // bit i: kSessionKeys[i] held
 };
 
 struct SessionCheck {
@@ -40,6 +45,7 @@ struct SessionCheck {
 
 struct Session {
   unsigned seed = 0;
+  Edition edition = Edition::Classic;
   std::vector<SessionRun> runs;
   std::vector<SessionCheck> checks;  // in frame order, the end line's last
   bool ended = false;                // the file has its end line
@@ -52,12 +58,13 @@ bool ParseSession(std::string_view text, Session& out, std::string& error);
 // Reads a session file through the bounded file read.
 bool ReadSessionFile(const std::string& path, Session& out, std::string& error);
 
-// The key bits held right now, as the game's key sampling sees them.
-uint8_t SampleSessionKeys();
+// The key bits held right now, as the game's key sampling sees them (the
+// menu keys as the adventure's menus read them, controller included).
+uint16_t SampleSessionKeys();
 // The virtual keys of a set of key bits, and back; keys the game does not
 // sample are left out.
-std::vector<uint32_t> SessionKeysHeld(uint8_t keys);
-uint8_t SessionKeyBits(const std::vector<uint32_t>& held);
+std::vector<uint32_t> SessionKeysHeld(uint16_t keys);
+uint16_t SessionKeyBits(const std::vector<uint32_t>& held);
 
 // Writes a session as it is played. Every line is flushed as it is written,
 // so a game that ends abnormally leaves a record up to its last line.
@@ -65,12 +72,14 @@ struct SessionWriter {
   FILE* file = nullptr;
   int64_t frames = 0;      // frames played
   int64_t pending = 0;     // frames of the run not yet written
-  uint8_t pendingKeys = 0;
+  uint16_t pendingKeys = 0;
 };
 
-// Creates the file and writes the header; false when it cannot.
-bool StartSessionFile(SessionWriter& writer, const std::string& path, unsigned seed);
+// Creates the file and writes the header (with an edition line for any
+// edition but the classic one); false when it cannot.
+bool StartSessionFile(SessionWriter& writer, const std::string& path, unsigned seed,
+                      Edition edition = Edition::Classic);
 // One frame played with `keys` held; `checksum` is read only on every 600th.
-void AddSessionFrame(SessionWriter& writer, uint8_t keys, uint64_t (*checksum)());
+void AddSessionFrame(SessionWriter& writer, uint16_t keys, uint64_t (*checksum)());
 // Writes the last run and the end line, and closes the file.
 void EndSessionFile(SessionWriter& writer, uint64_t checksum);

@@ -11,6 +11,7 @@ int ReplaySession(const Session& session, const std::string& dataFolder, const s
   setup.dataFolder = dataFolder;
   setup.pictureFolder = pictureFolder;
   setup.seed = session.seed;
+  setup.edition = session.edition;
   StartScene(setup);
 
   int mismatches = 0;
@@ -19,7 +20,7 @@ int ReplaySession(const Session& session, const std::string& dataFolder, const s
   auto checkpoint = [&] {
     ReplayCheckpoint point;
     point.frame = played;
-    point.checksum = GameRecordsChecksum();
+    point.checksum = ChecksumOf(session.edition)();
     // Recorded checksums for this frame (a check line and the end line may
     // both name the last frame); the last one is compared.
     while (nextCheck < session.checks.size() && session.checks[nextCheck].frame <= played) {

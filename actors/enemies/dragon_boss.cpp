@@ -6,6 +6,7 @@
 #include "actors/party/player.h"
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
+#include "shell/edition_hooks.h"
 #include "shell/game_objects.h"
 
 DragonBoss dragonBoss;
@@ -51,6 +52,7 @@ void PlayEntrance() {
       b.flapTimer = 0.0f;
       b.flapIndex += 1;
       if (b.flapIndex > 3) b.flapIndex = 0;
+      if (b.flapIndex == 0) AnnounceGameEvent(GameEvent::WingBeat);
       LoadWingFrame(kFlapFrames[b.flapIndex]);
     }
   }
@@ -69,6 +71,7 @@ void PlayEntrance() {
   }
   if (b.phase == 2 && b.phaseTimer > 1.0f) {
     b.headColumn = 2;
+    AnnounceGameEvent(GameEvent::DragonRoar);
     b.headY = -136.0f;
     b.phase = 3;
     b.phaseTimer = 0.0f;

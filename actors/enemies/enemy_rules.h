@@ -12,6 +12,7 @@
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
 #include "field/stage.h"
+#include "shell/edition_hooks.h"
 #include "shell/game_objects.h"
 
 // The enemy's screen position. False when it lies wholly outside the
@@ -46,6 +47,10 @@ void AskPartyHits(Enemy& enemy, float sx, float sy, float* timerToReset) {
   if (enemy.state == kEnemyFree) return;
   for (int k = 0; k < MemberCount; ++k) {
     if (IsMemberHit(kEnemyCell, kEnemyCell, sx, sy, k, 0, 0)) {
+      if (enemy.state != kEnemyDying) {
+        AnnounceGameEvent(GameEvent::MemberHit);
+        AnnounceGameEvent(GameEvent::EnemyDefeated);
+      }
       enemy.state = kEnemyDying;
       if (timerToReset) *timerToReset = 0.0f;
     }

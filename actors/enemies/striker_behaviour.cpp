@@ -6,6 +6,7 @@
 #include "actors/enemies/enemy_rules.h"
 #include "actors/party/player.h"
 #include "el/text/el_text.h"
+#include "shell/edition_hooks.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ void RunWalkerBehaviour(StrikerRecord& e, const WalkerKind& kind, float sx, floa
     DrawEnemyCell(kind.sheet, WalkerColumn(e.frame), e.facing, sx, sy);
   }
 
+  if (!DebugReadoutsShown()) return;
   if (e.state == kEnemyNormal) {
     const MoveCodeEntry* m = FindMoveCode(e.moveCode);
     PrintText(0, kind.labelY, "%s", m ? m->label : "静止");

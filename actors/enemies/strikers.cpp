@@ -8,6 +8,7 @@
 #include "actors/enemies/striker_behaviour.h"
 #include "actors/party/player.h"
 #include "el/text/el_text.h"
+#include "shell/edition_hooks.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr StrikeBox kStrikeBoxes[4] = {
 };
 
 void HurtTarget(int t, float knockHeading) {
+  if (!BlowMayLand()) return;
   if (t == 0) {
     if (player.invulnerable == 0) {
       player.invulnerable = 1;
@@ -32,6 +34,7 @@ void HurtTarget(int t, float knockHeading) {
       player.invulnerableTimer = 1.0f;
       player.controlMode = 0;
       player.life -= 1;
+      AnnounceGameEvent(GameEvent::PrincessHurt);
     }
     return;
   }
@@ -43,6 +46,7 @@ void HurtTarget(int t, float knockHeading) {
     member.invulnerableTimer = 4.0f;
     member.knockPhase = 0;
     player.life -= 1;
+    AnnounceGameEvent(GameEvent::PrincessHurt);
   }
 }
 
@@ -57,7 +61,7 @@ void StrikeStep(const StrikerRecord& e, float sx, float sy) {
     TargetPosition(t, tx, ty);
     if (std::fabs((sx + box.offsetX - 24.0f) - tx) < 48.0f &&
         std::fabs((sy + box.offsetY - 24.0f) - ty) < 48.0f) {
-      PrintText(0, 40, "当たった");
+      if (DebugReadoutsShown()) PrintText(0, 40, "当たった");
       HurtTarget(t, box.knockHeading);
     }
   }

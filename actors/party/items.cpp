@@ -8,6 +8,7 @@
 #include "actors/party/player.h"
 #include "el/draw/el_draw.h"
 #include "field/stage.h"
+#include "shell/edition_hooks.h"
 #include "shell/game_objects.h"
 
 ItemDrop ItemDrops[kItemSlots];
@@ -73,6 +74,7 @@ void UpdateItems() {
     if (std::sqrt(dx * dx + dy * dy) < kPickupReach) {
       item.active = 0;
       player.life += LifeForKind(item.kind);
+      AnnounceGameEvent(GameEvent::ItemPicked);
     }
   }
 }

@@ -2,6 +2,7 @@
 #include "actors/party/member_steps.h"
 #include "el/draw/el_draw.h"
 #include "el/text/el_text.h"
+#include "shell/edition_hooks.h"
 #include "shell/game_objects.h"
 
 void DrawMember(int k) {
@@ -21,9 +22,12 @@ void DrawMemberFlightEffect(int k) {
                ObjMemberEffect, left, top, left + kMemberCell, top + kMemberCell);
 }
 
-void PrintMemberReadout(int k) { PrintText(100 + 50 * k, 200, "%d=%d", k, memberState[k]); }
+void PrintMemberReadout(int k) {
+  if (DebugReadoutsShown()) PrintText(100 + 50 * k, 200, "%d=%d", k, memberState[k]);
+}
 
 void PrintLaunchMessage(int k) {
+  if (!DebugReadoutsShown()) return;
   const PartyMember& m = partyMembers[k];
   PrintText(static_cast<int>(m.x), static_cast<int>(m.y) - 10, "あたった！！");
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "actors/party/member_steps.h"
+#include "shell/edition_hooks.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void TryLaunchMember(int k) {
   m.animStep = 0;
   m.flightDistance = 0.0f;
   memberState[k] = Flying;
+  AnnounceGameEvent(GameEvent::Launch);
   if (m.swingResult == 2) m.powerLaunch = 1;
   m.swingResult = 0;
 

@@ -5,6 +5,7 @@
 #include "actors/party/party.h"
 #include "actors/party/player_steps.h"
 #include "field/stage.h"
+#include "shell/edition_hooks.h"
 #include "platform/keys.h"
 
 Player player{};
@@ -63,9 +64,13 @@ void UpdatePlayer() {
     return;
   }
 
-  if (player.keyCall == 1) CallParty();
+  if (player.keyCall == 1) {
+    CallParty();
+    AnnounceGameEvent(GameEvent::PartyCalled);
+  }
   if (player.keySwing == 1 && player.swinging == 0) {
     player.swinging = 1;
+    AnnounceGameEvent(GameEvent::Swing);
     player.animTimer = 0.0f;
     player.animStep = 0;
   }

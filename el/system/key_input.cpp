@@ -4,7 +4,15 @@
 #include "platform/keys.h"
 #include "platform/window.h"
 
+namespace {
+
+bool escapeQuits = true;
+
+}  // namespace
+
 namespace elSystem {
+
+void SetEscapeQuits(bool quits) { escapeQuits = quits; }
 
 bool KeyPhasesSuspended() {
   return elDraw::WipeCounter() != 0 || elDraw::ScrollScreenShown() || elWindowState.textInputMode;
@@ -29,7 +37,7 @@ void OnKeyDown(uint32_t vk) {
   } else {
     elInputState.scrollScreenKey = vk;  // steers the scroll screen
   }
-  if (vk == platform::vk::Escape) Shutdown();
+  if (vk == platform::vk::Escape && escapeQuits) Shutdown();
 }
 
 void BeginTextInput() { elWindowState.textInputMode = 1; }

@@ -2,6 +2,11 @@
 // finding entries by name, and packs that end inside an entry or lie about
 // their sizes.
 #include "el/sound/sound_pack.h"
+
+#include <fstream>
+
+#include "platform/file_reports.h"
+#include "platform/program_identity.h"
 #include "tests/sound/sound_fixture.h"
 
 namespace {
@@ -147,6 +152,33 @@ TEST_F(SoundPackTest, LoadPackReportsInItsOrder) {
     EXPECT_EQ(reports, std::vector<std::string>{kPackBox + c.message});
     EXPECT_EQ(SoundObjects[0].used, 0);
   }
+}
+
+TEST_F(SoundPackTest, ASoundThatCannotBeLoadedIsNamedWithItsFullPathOnce) {
+  platform::SetProgramIdentity("pokopoko", "");  // the lines start with the program's name
+  platform::ResetFileReportsForTesting();
+  WriteSound("a.wav", 1, 10);
+  elSound::AddToPack("p.pak", "a.wav");
+  {
+    std::ofstream damaged(Path("melody.wav"), std::ios::binary);
+    damaged << "RIFF but nothing a sound is made of";
+  }
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(elSound::LoadObject("melody.wav", 1), -1);
+    EXPECT_EQ(elSound::LoadObject("gone.wav", 1), -1);
+    elSound::SetPackFile("p.pak");
+    EXPECT_EQ(elSound::LoadPack("b.wav", 1), -1);
+    elSound::SetPackFile("missing.pak");
+    EXPECT_EQ(elSound::LoadPack("a.wav", 1), -1);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "pokopoko: cannot read the sound: " + Path("melody.wav") + "\n" +
+                      "pokopoko: sound not found: " + Path("gone.wav") + "\n" +
+                      "pokopoko: cannot read the sound \"b.wav\" from " + Path("p.pak") + "\n" +
+                      "pokopoko: sound not found: " + Path("missing.pak") + "\n");
+  EXPECT_EQ(reports.size(), 8u) << "each load still shows its box";
+  platform::ResetFileReportsForTesting();
 }
 
 TEST_F(SoundPackTest, PacksThatEndInsideAnEntryOrLieAreNeverReadPastTheirEnd) {

@@ -54,7 +54,7 @@ int RunSoak(const SoakOptions& options) {
   while (elapsed() < options.seconds) {
     // Hold a random set of keys for 1 to 90 frames; the arrows more often
     // than the others, so the princess travels.
-    const uint8_t keys = static_cast<uint8_t>(keysRandom() & ((1u << kSessionKeyCount) - 1));
+    const uint16_t keys = static_cast<uint16_t>(keysRandom() & ((1u << kSessionGameKeyCount) - 1));
     const int hold = 1 + static_cast<int>(keysRandom() % 90);
     for (int i = 0; i < hold; ++i) {
       RunSceneFrames(1, SessionKeysHeld(keys));

@@ -2,13 +2,15 @@
 // own map (the pictures and data files of the program folder, e.g.
 // build/bin) through the scene driver and records each as
 // OUT_DIR/<name>.session: a walk through all nine rooms, a fight with each
-// enemy kind, and the dragon's entrance. Prints what each script reached and
+// enemy kind, the dragon's entrance, and the adventure edition's sessions
+// (only those with --adventure-only). Prints what each script reached and
 // fails when a script did not reach its aim.
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "adventure_sessions.h"
 #include "autopilot.h"
 #include "platform/keys.h"
 #include "platform/window.h"
@@ -188,13 +190,15 @@ bool WalkRoute(Recording& rec, const std::vector<std::pair<int, int>>& rooms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: sessiongen PROGRAM_DIR OUT_DIR\n");
+  const bool adventureOnly = argc == 4 && std::string(argv[3]) == "--adventure-only";
+  if (argc != 3 && !adventureOnly) {
+    std::fprintf(stderr, "usage: sessiongen PROGRAM_DIR OUT_DIR [--adventure-only]\n");
     return 2;
   }
   platform::UseHeadlessWindow(true);
   programFolder = std::string(argv[1]) + "/";
   const std::string out = std::string(argv[2]) + "/";
+  if (adventureOnly) return RecordAdventureSessions(programFolder, out) ? 0 : 1;
   bool allOk = true;
 
   {
@@ -236,5 +240,6 @@ int main(int argc, char** argv) {
     }
     allOk &= won;
   }
+  allOk &= RecordAdventureSessions(programFolder, out);
   return allOk ? 0 : 1;
 }

@@ -1,0 +1,4 @@
+#pragma once
+// The adventure edition's start-up in the program (not in tests): after
+// AdventureInit, the player's own save folder and settings file are used.
+void AdventureProgramInit();

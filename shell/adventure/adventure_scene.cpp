@@ -1,0 +1,183 @@
+#include "shell/adventure/adventure_scene.h"
+
+#include "el/draw/el_draw.h"
+#include "el/system/el_system.h"
+#include "shell/adventure/edition_rules.h"
+#include "shell/adventure/hud.h"
+#include "shell/adventure/menu.h"
+#include "shell/adventure/play_session.h"
+#include "shell/adventure/screens.h"
+#include "shell/game.h"
+
+namespace {
+
+constexpr float kGameStep = 0.016666668f;
+
+struct SceneRecord {
+  AdventureScreen screen = AdventureScreen::Title;
+  int32_t cursor = 0;
+  float timer = 0.0f;
+  AdventureScreen settingsReturn = AdventureScreen::Title;
+  int still = -1;  // the picture holding the last play frame, -1 before one is made
+};
+SceneRecord scene;
+
+void Open(AdventureScreen screen) {
+  scene.screen = screen;
+  scene.cursor = 0;
+  scene.timer = 0.0f;
+  SettleMenuKeys();
+}
+
+// Keeps the frame just presented (still in the back buffer) as the picture
+// the menus are drawn over.
+void KeepStill() {
+  if (scene.still < 0) scene.still = elDraw::CreateObject(800, 600, 2);
+  elDraw::CopyScreenToObject(scene.still, 0, 0, 800, 600);
+}
+
+void PlayFrame(const MenuPresses& presses) {
+  if (presses.back) {
+    KeepStill();
+    Open(AdventureScreen::Paused);
+    DrawPauseScreen(scene.still, scene.cursor);
+    return;
+  }
+  BeginEventFrame();
+  UpdatePlayScene();
+  if (BossActive == 1) UpdateAdventureDragon();
+  CountDownGrace();
+  TrackRoomEntry();
+  DrawPlayFrame();
+  DrawAdventureHud();
+  elDraw::Present();
+  if (LifeRunOut()) {
+    KeepStill();
+    Open(AdventureScreen::Falling);
+  }
+}
+
+void TitleFrame(const MenuPresses& presses) {
+  const TitleChoice choice = RunTitleScreen(presses, scene.cursor);
+  switch (choice) {
+    case TitleChoice::NewGame:
+      StartNewGame();
+      Open(AdventureScreen::Play);
+      break;
+    case TitleChoice::Continue: {
+      SaveGame save;
+      if (LoadUsableSave(save)) {
+        StartSavedGame(save);
+        Open(AdventureScreen::Play);
+      }
+      break;
+    }
+    case TitleChoice::Settings:
+      scene.settingsReturn = AdventureScreen::Title;
+      Open(AdventureScreen::Settings);
+      break;
+    case TitleChoice::Quit:
+      Open(AdventureScreen::Quit);
+      elSystem::Shutdown();
+      break;
+    case TitleChoice::None:
+      break;
+  }
+}
+
+void PausedFrame(const MenuPresses& presses) {
+  const PauseChoice choice = RunPauseMenu(presses, scene.cursor, scene.still);
+  switch (choice) {
+    case PauseChoice::Resume:
+      Open(AdventureScreen::Play);
+      break;
+    case PauseChoice::Settings:
+      scene.settingsReturn = AdventureScreen::Paused;
+      Open(AdventureScreen::Settings);
+      break;
+    case PauseChoice::Title:
+      ResetTitleScreen();
+      Open(AdventureScreen::Title);
+      break;
+    case PauseChoice::Quit:
+      Open(AdventureScreen::Quit);
+      elSystem::Shutdown();
+      break;
+    case PauseChoice::None:
+      break;
+  }
+}
+
+void SettingsFrame(const MenuPresses& presses) {
+  const bool over = scene.settingsReturn == AdventureScreen::Paused;
+  if (RunSettingsMenu(presses, scene.cursor, over ? scene.still : -1)) {
+    const AdventureScreen back = scene.settingsReturn;
+    Open(back);
+    if (back == AdventureScreen::Paused) scene.cursor = 1;  // on "settings", where the player left
+    if (back == AdventureScreen::Title) scene.cursor = TitleSettingsItem();
+  }
+}
+
+void FallingFrame() {
+  DrawFall(scene.still, scene.timer);
+  if (scene.timer >= kFallSeconds) Open(AdventureScreen::GameOver);
+}
+
+void GameOverFrame(const MenuPresses& presses) {
+  const GameOverChoice choice = RunGameOverScreen(presses, scene.cursor, scene.still, scene.timer);
+  if (choice == GameOverChoice::Continue) {
+    ContinueFromRoomEntry();
+    Open(AdventureScreen::Play);
+  } else if (choice == GameOverChoice::Title) {
+    ResetTitleScreen();
+    Open(AdventureScreen::Title);
+  }
+}
+
+}  // namespace
+
+void AdventureInit() {
+  InstallAdventureRules();
+  Open(AdventureScreen::Title);
+}
+
+void AdventureFrame() {
+  FrameStep = kGameStep;
+  const MenuPresses presses = ReadMenuPresses();
+  switch (scene.screen) {
+    case AdventureScreen::Title:
+      TitleFrame(presses);
+      break;
+    case AdventureScreen::Play:
+      PlayFrame(presses);
+      break;
+    case AdventureScreen::Paused:
+      PausedFrame(presses);
+      break;
+    case AdventureScreen::Settings:
+      SettingsFrame(presses);
+      break;
+    case AdventureScreen::Falling:
+      FallingFrame();
+      break;
+    case AdventureScreen::GameOver:
+      GameOverFrame(presses);
+      break;
+    case AdventureScreen::Quit:
+      break;
+  }
+  if (scene.screen != AdventureScreen::Play) scene.timer += kGameStep;
+}
+
+AdventureScreen CurrentAdventureScreen() { return scene.screen; }
+int32_t AdventureMenuCursor() { return scene.cursor; }
+float AdventureScreenTime() { return scene.timer; }
+
+void ResetAdventureScene() {
+  scene = SceneRecord{};
+  ResetTitleScreen();
+  ResetSettingsMenu();
+  UseClassicHooks();
+  elSystem::SetEscapeQuits(true);
+  SettleMenuKeys();
+}

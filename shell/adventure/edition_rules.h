@@ -1,0 +1,46 @@
+#pragma once
+// Everything the adventure edition changes in the game's own rules, in one
+// place. The play itself is the classic game's: the same updates run in the
+// same order (UpdatePlayScene). On top of it the adventure edition
+//
+//  - turns off the debug readouts the updates print (member states, move
+//    labels, "hit" notices) and the life counter: its HUD shows them;
+//  - gives the party a grace of kGraceSeconds after a blow that cost a
+//    life, in which no blow lands (the classic game only shields whoever
+//    was hit, so three members struck in a row cost three lives at once);
+//  - ends the play when the life runs out (it can go to 0 or below in the
+//    classic game and nothing happens): the princess falls, the game-over
+//    screen follows, and the player continues from the room's entry with
+//    full life and the party gathered, or goes back to the title;
+//  - collects the game's events (GameEvent) frame by frame, for the sound
+//    effects and the HUD;
+//  - reads Escape (and the controller's Start) as the pause key instead of
+//    quitting the program at once;
+//  - runs the dragon through its own hook (UpdateAdventureDragon), so its
+//    adventure behaviour can grow apart from the classic entrance.
+#include <cstdint>
+
+#include "shell/edition_hooks.h"
+
+constexpr float kGraceSeconds = 1.0f;
+// The life the princess starts and continues with.
+constexpr int32_t kFullLife = 18;
+
+// Installs the hooks above (and the Escape rule) for the whole run.
+void InstallAdventureRules();
+
+// The grace: seconds left, started by a blow that cost a life, counted
+// down once per play frame.
+float GraceLeft();
+void CountDownGrace();
+void ClearGrace();
+
+// The party's life has run out: time for the fall and the game-over screen.
+bool LifeRunOut();
+
+// Events announced since the last BeginEventFrame, one count per kind.
+void BeginEventFrame();
+int32_t EventCount(GameEvent event);
+
+// The dragon's update in this edition; for now the classic entrance.
+void UpdateAdventureDragon();

@@ -1,0 +1,3 @@
+#include "shell/adventure/hud.h"
+
+void DrawAdventureHud() {}

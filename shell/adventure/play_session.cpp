@@ -1,0 +1,150 @@
+#include "shell/adventure/play_session.h"
+
+#include <cstdio>
+
+#include "actors/party/party.h"
+#include "actors/party/player.h"
+#include "field/rooms.h"
+#include "field/stage.h"
+#include "shell/adventure/edition_rules.h"
+#include "shell/arrows.h"
+#include "shell/game.h"
+
+namespace {
+
+struct RunRecord {
+  std::string saveFolder;
+  bool damageReported = false;
+  SaveGame entry;             // the room last entered, as it would be saved
+  int32_t lastTransition = 0;  // RoomTransition after the previous frame
+};
+RunRecord run;
+
+uint32_t RoomBit(int32_t x, int32_t y) { return 1u << (y * kRoomsAcross + x); }
+
+void Save() {
+  if (run.saveFolder.empty()) return;
+  std::string why;
+  if (!WriteSave(run.saveFolder, run.entry, why)) {
+    std::fprintf(stderr, "pokopoko: the game cannot be saved in %s: %s\n", run.saveFolder.c_str(), why.c_str());
+  }
+}
+
+void EnterRoom() {
+  run.entry.roomX = RoomX;
+  run.entry.roomY = RoomY;
+  run.entry.entryX = static_cast<int32_t>(player.x);
+  run.entry.entryY = static_cast<int32_t>(player.y);
+  run.entry.life = player.life;
+  run.entry.visited |= RoomBit(RoomX, RoomY);
+  Save();
+}
+
+void PlaceCamera() {
+  ResetRooms();
+  CameraOrigin.x = static_cast<float>(RoomX * kRoomWidth);
+  CameraOrigin.y = static_cast<float>(RoomY * kRoomHeight);
+}
+
+// The princess at (x, y) ready to walk, and every member who has joined
+// the story standing around her, following.
+void GatherPartyAt(float x, float y) {
+  player.x = x;
+  player.y = y;
+  player.controlMode = 1;
+  player.inputLock = 0;
+  player.swinging = 0;
+  player.invulnerable = 0;
+  player.invulnerableTimer = 0.0f;
+  player.blinkPhase = 0;
+  for (int k = 0; k < MemberCount; ++k) {
+    if (memberState[k] == Absent) continue;
+    PartyMember& m = partyMembers[k];
+    m.x = x + 20.0f;
+    m.y = y + 20.0f;
+    m.vx = m.vy = 0.0f;
+    m.knockPhase = 2;
+    m.invulnerable = 0;
+    m.invulnerableTimer = 0.0f;
+    m.blinkPhase = 0;
+    m.swingResult = 0;
+    memberSlot[k] = -1;
+    memberState[k] = Follow;
+  }
+  for (int k = 0; k < MemberCount; ++k) {
+    if (memberState[k] == Follow) memberSlot[k] = ChooseSlot(k);
+  }
+  ClearGrace();
+}
+
+}  // namespace
+
+void SetSaveFolder(const std::string& folder) {
+  run.saveFolder = folder;
+  run.damageReported = false;
+}
+
+const std::string& CurrentSaveFolder() { return run.saveFolder; }
+
+bool LoadUsableSave(SaveGame& save) {
+  std::string why;
+  switch (ReadSave(run.saveFolder, save, why)) {
+    case SaveRead::Loaded:
+      return true;
+    case SaveRead::Damaged:
+      if (!run.damageReported) {
+        std::fprintf(stderr, "pokopoko: the saved game in %s is damaged (%s); it is ignored\n",
+                     run.saveFolder.c_str(), why.c_str());
+        run.damageReported = true;
+      }
+      return false;
+    case SaveRead::Missing:
+      break;
+  }
+  return false;
+}
+
+void PrepareField() {
+  ResetGameRecords();
+  LoadStageData();
+  LoadMap();
+}
+
+void StartNewGame() {
+  PrepareField();
+  ClearGrace();
+  run.entry = SaveGame{};
+  run.lastTransition = 0;
+  EnterRoom();
+}
+
+void StartSavedGame(const SaveGame& save) {
+  PrepareField();
+  RoomX = save.roomX;
+  RoomY = save.roomY;
+  PlaceCamera();
+  ResetArrows();
+  GatherPartyAt(static_cast<float>(save.entryX), static_cast<float>(save.entryY));
+  player.life = save.life;
+  run.entry = save;
+  run.lastTransition = 0;
+}
+
+void TrackRoomEntry() {
+  if (run.lastTransition != 0 && RoomTransition == 0) EnterRoom();
+  run.lastTransition = RoomTransition;
+}
+
+void ContinueFromRoomEntry() {
+  RoomX = run.entry.roomX;
+  RoomY = run.entry.roomY;
+  PlaceCamera();
+  ResetArrows();
+  GatherPartyAt(static_cast<float>(run.entry.entryX), static_cast<float>(run.entry.entryY));
+  player.life = kFullLife;
+  run.lastTransition = 0;
+}
+
+uint32_t VisitedRooms() { return run.entry.visited; }
+
+const SaveGame& LastRoomEntry() { return run.entry; }

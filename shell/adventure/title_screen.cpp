@@ -1,0 +1,84 @@
+// The title screen: the game's name over a slowly drifting view of the
+// nine rooms, the menu and the controls.
+#include <cmath>
+
+#include "el/draw/el_draw.h"
+#include "el/text/el_text.h"
+#include "field/stage.h"
+#include "platform/pixels.h"
+#include "shell/adventure/play_session.h"
+#include "shell/adventure/screens.h"
+#include "shell/game_objects.h"
+
+namespace {
+
+enum TitleItem { kNewGame, kContinue, kSettings, kQuit, kTitleItems };
+
+struct TitleRecord {
+  bool looked = false;  // the field is loaded and the save looked for
+  bool haveSave = false;
+  float seconds = 0.0f;
+};
+TitleRecord title;
+
+constexpr float kStep = 0.016666668f;
+
+// The camera drifts once around the whole map in about two minutes.
+void DrawMapView(float seconds) {
+  const float turn = seconds * 0.05f;
+  const float spanX = static_cast<float>(kRoomsAcross * kRoomWidth - 800);
+  const float spanY = static_cast<float>(kRoomsDown * kRoomHeight - 600);
+  const int cameraX = static_cast<int>(spanX * (0.5f + 0.5f * std::sin(turn)));
+  const int cameraY = static_cast<int>(spanY * (0.5f + 0.5f * std::sin(turn * 0.7f)));
+  for (int i = 0; i < kRoomsAcross; ++i) {
+    for (int j = 0; j < kRoomsDown; ++j) {
+      elDraw::DrawNoKey(i * kRoomWidth - cameraX, j * kRoomHeight - cameraY, ObjRooms[i][j], 0, 0, kRoomWidth,
+                        kRoomHeight);
+    }
+  }
+}
+
+void DrawControls() {
+  elDraw::HalfFillRect(40, 520, 760, 584, 0);
+  DrawCentredText(400, 526, "移動: 矢印キー / WASD    振る: C    呼ぶ: V    ダッシュ: B", 16, TextRgb(240, 240, 240),
+                  false);
+  DrawCentredText(400, 554, "決定: Enter / Space    ポーズ: Esc    コントローラーも使えます", 16,
+                  TextRgb(200, 220, 255), false);
+}
+
+}  // namespace
+
+int32_t TitleSettingsItem() { return kSettings; }
+
+void ResetTitleScreen() { title = TitleRecord{}; }
+
+TitleChoice RunTitleScreen(const MenuPresses& presses, int32_t& cursor) {
+  if (!title.looked) {
+    PrepareField();
+    SaveGame save;
+    title.haveSave = LoadUsableSave(save);
+    title.looked = true;
+  }
+  title.seconds += kStep;
+  const MenuItem items[kTitleItems] = {{"はじめる"}, {"つづきから", title.haveSave}, {"設定"}, {"おわる"}};
+  cursor = StepMenuCursor(cursor, items, kTitleItems, presses);
+
+  TitleChoice choice = TitleChoice::None;
+  if (presses.confirm) {
+    static constexpr TitleChoice kChoices[kTitleItems] = {TitleChoice::NewGame, TitleChoice::Continue,
+                                                          TitleChoice::Settings, TitleChoice::Quit};
+    choice = kChoices[cursor];
+  }
+
+  elDraw::ClearScreen();
+  DrawMapView(title.seconds);
+  elDraw::HalfFillRect(0, 0, 800, 600, platform::PackRgb(0, 0, 40));
+  DrawCentredText(400, 90, "ポコポコランナーズ！", 64, TextRgb(255, 220, 90), true);
+  DrawCentredText(400, 178, "姫と三人の仲間の大冒険", 22, TextRgb(255, 255, 255), false);
+  DrawMenu(400, 260, items, kTitleItems, cursor);
+  DrawControls();
+  elDraw::Present();
+  // The title looks again for the save and the map the next time it opens.
+  if (choice != TitleChoice::None && choice != TitleChoice::Settings) title.looked = false;
+  return choice;
+}

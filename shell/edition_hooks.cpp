@@ -1,0 +1,5 @@
+#include "shell/edition_hooks.h"
+
+EditionHooks editionHooks;
+
+void UseClassicHooks() { editionHooks = EditionHooks{}; }
