@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <string>
@@ -78,6 +79,20 @@ void SilenceLibraryLog() {
   }
 }
 
+// The synthesiser fills its dither table from the C library's rand(), the
+// sequence the game draws its own random numbers from: starting the music
+// in the middle of a run would move the game's sequence on by some 96 000
+// numbers, and a recorded session would no longer replay. The table is
+// drawn from a generator of its own, and the game's sequence goes on from
+// where it stood.
+fluid_synth_t* NewSynthKeepingRandomSequence(fluid_settings_t* settings) {
+  static char scratch[128];
+  char* gameState = initstate(1, scratch, sizeof scratch);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  setstate(gameState);
+  return synth;
+}
+
 // Runs on the main thread without the lock (loading a soundfont takes a
 // while); the finished synthesiser is handed over under the lock.
 bool StartSynth() {
@@ -96,7 +111,7 @@ bool StartSynth() {
   // Notes ringing at the end of a song decay by themselves instead of
   // being cut off by a reset.
   fluid_settings_setint(settings, "player.reset-synth", 0);
-  fluid_synth_t* synth = new_fluid_synth(settings);
+  fluid_synth_t* synth = NewSynthKeepingRandomSequence(settings);
   if (!synth) {
     delete_fluid_settings(settings);
     return false;

@@ -64,6 +64,7 @@ const platform::Surface* SceneLastFrame();
 // the reason in error when one is given.
 bool WriteSceneBmp(const platform::Surface& surface, const std::string& path, std::string* error = nullptr);
 
-// Key names used by scripts: UP, DOWN, LEFT, RIGHT, B, C, V (any case).
+// Key names used by scripts: UP, DOWN, LEFT, RIGHT, B, C, V, RETURN, ESCAPE
+// (any case).
 // Returns false for an unknown name.
 bool KeyFromName(const std::string& name, uint32_t& vk);

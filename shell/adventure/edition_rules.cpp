@@ -3,6 +3,7 @@
 #include "actors/enemies/enemies.h"
 #include "actors/party/player.h"
 #include "el/system/el_system.h"
+#include "shell/adventure/first_room_aids.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void InstallAdventureRules() {
   editionHooks.debugReadouts = false;
   editionHooks.blowMayLand = BlowLandsOutsideGrace;
   editionHooks.onEvent = CollectEvent;
+  editionHooks.princessBlinkedOut = PrincessBlinksOutInGrace;
   elSystem::SetEscapeQuits(false);
 }
 

@@ -257,3 +257,15 @@ TEST_F(MusicTest, WithoutASoundfontSongsStillRunSilently) {
 }
 
 }  // namespace
+
+TEST_F(MusicTest, StartingTheSynthesiserLeavesTheRandomSequenceWhereItWas) {
+  platform::ReleaseMusic();
+  std::srand(77);
+  const int first = std::rand();
+  const int second = std::rand();
+  std::srand(77);
+  EXPECT_EQ(std::rand(), first);
+  ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
+  EXPECT_EQ(std::rand(), second) << "the synthesiser's start drew from the game's random numbers";
+}
+

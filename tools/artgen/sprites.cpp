@@ -26,6 +26,7 @@ bool WriteSprites(const std::string& outDir) {
   ok = WriteDragonWings(outDir) && ok;
   ok = WriteArcherSheet(outDir + "bmp/atya.bmp") && ok;
   ok = WriteBlockerSheet(outDir + "bmp/tate1.bmp") && ok;
+  ok = WriteHud(outDir) && ok;
   return ok;
 }
 
