@@ -201,7 +201,7 @@ std::string PadButtonName(uint32_t button) {
   return "";
 }
 
-bool IsGameKeyDown(uint32_t vk, bool (*physicalDown)(uint32_t vk)) {
+bool IsBoundKeyDown(uint32_t vk, bool (*physicalDown)(uint32_t vk)) {
   const int action = ActionOfKey(vk);
   if (action < 0) return physicalDown(vk);
   for (uint32_t key : BoundKeys(action)) {

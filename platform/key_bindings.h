@@ -33,7 +33,7 @@ void ForgetKeyBindings();
 // Whether the key vk is held: for an action's key, whether one of the keys
 // bound to it is physically down (physicalDown) or a controller plays it;
 // any other key is just its own physical state.
-bool IsGameKeyDown(uint32_t vk, bool (*physicalDown)(uint32_t vk));
+bool IsBoundKeyDown(uint32_t vk, bool (*physicalDown)(uint32_t vk));
 
 // The settings key that binds an action's keyboard keys ("key-jump") or
 // its controller buttons ("pad-jump"); "" when there is none (no such
