@@ -1,5 +1,5 @@
 // A joystick or game controller moves a ball; its first button makes the
-// ball bigger while held. The arrow keys move it too.
+// ball bigger while held. The arrow keys move it too, and so do W, A, S, D.
 #include <algorithm>
 
 #include "el/draw/el_draw.h"
@@ -51,6 +51,11 @@ void Frame() {
 
 int main(int argc, char** argv) {
   elSystem::SetProgramIdentity("joystick-sprite");
+  // The arrows are actions: W, A, S and D play them too, and the settings
+  // file may bind other keys ("key-left = j, left").
+  namespace vk = platform::vk;
+  elSystem::SetKeyActions({{"left", vk::Left, {vk::Left, 'A'}}, {"right", vk::Right, {vk::Right, 'D'}},
+                           {"up", vk::Up, {vk::Up, 'W'}}, {"down", vk::Down, {vk::Down, 'S'}}});
   elProgramSetup setup;
   setup.title = "04 joystick sprite";
   setup.windowWidth = 640;

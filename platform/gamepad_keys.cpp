@@ -1,22 +1,23 @@
-// The controller behind the game's keys: found among the connected
-// devices, read once per question, and turned into walking directions and
-// button actions. Only devices with a controller layout play keys, so a
-// motion sensor or a wheel that presents itself as a joystick never walks
-// the player.
+// The controller behind the program's actions: found among the connected
+// devices, read once per question, and turned into stick directions and
+// bound buttons. Only devices with a controller layout play keys, so a
+// motion sensor or a wheel that presents itself as a joystick never moves
+// anything.
 #include "platform/gamepad_keys.h"
 
 #include <cmath>
 
 #include "platform/joystick.h"
+#include "platform/key_actions.h"
 #include "platform/key_bindings.h"
 
 namespace platform {
 namespace {
 
-// The stick must leave this radius (of 32768) before it walks, so a worn
-// stick resting off centre does not.
+// The stick must leave this radius (of 32768) before it plays a direction,
+// so a worn stick resting off centre does not.
 constexpr float kStickRest = 10000.0f;
-// sin 22.5 degrees: an axis walks when the stick points within 67.5 degrees
+// sin 22.5 degrees: an axis plays when the stick points within 67.5 degrees
 // of its direction, which cuts the circle into eight equal sectors.
 constexpr float kSectorEdge = 0.38268343f;
 
@@ -46,36 +47,36 @@ Joystick* CurrentPad() {
   return state.pad;
 }
 
-bool StickWalks(const GamepadReading& reading, int action) {
+bool StickPoints(const GamepadReading& reading, StickDirection direction) {
   const float x = static_cast<float>(reading.leftX);
   const float y = static_cast<float>(reading.leftY);
   const float length = std::sqrt(x * x + y * y);
   if (length < kStickRest) return false;
   const float edge = kSectorEdge * length;
-  switch (action) {
-    case ActionUp:
+  switch (direction) {
+    case StickDirection::Up:
       return y < -edge;
-    case ActionDown:
+    case StickDirection::Down:
       return y > edge;
-    case ActionLeft:
+    case StickDirection::Left:
       return x < -edge;
-    case ActionRight:
+    case StickDirection::Right:
       return x > edge;
     default:
       return false;
   }
 }
 
-bool DpadWalks(const GamepadReading& reading, int action) {
+bool DpadPoints(const GamepadReading& reading, StickDirection direction) {
   const auto held = [&](PadButton button) { return (reading.buttons & (1u << button)) != 0; };
-  switch (action) {
-    case ActionUp:
+  switch (direction) {
+    case StickDirection::Up:
       return held(PadDpadUp);
-    case ActionDown:
+    case StickDirection::Down:
       return held(PadDpadDown);
-    case ActionLeft:
+    case StickDirection::Left:
       return held(PadDpadLeft);
-    case ActionRight:
+    case StickDirection::Right:
       return held(PadDpadRight);
     default:
       return false;
@@ -85,12 +86,14 @@ bool DpadWalks(const GamepadReading& reading, int action) {
 }  // namespace
 
 bool GamepadPlaysAction(int action) {
-  if (!state.enabled || action < 0 || action >= ActionCount) return false;
+  const std::vector<KeyAction>& actions = KeyActions();
+  if (!state.enabled || action < 0 || static_cast<size_t>(action) >= actions.size()) return false;
   Joystick* pad = CurrentPad();
   GamepadReading reading;
   if (pad == nullptr || !ReadGamepad(pad, reading)) return false;
-  const uint32_t bound = CurrentKeyBindings().padButtons[action];
-  return (reading.buttons & bound) != 0 || DpadWalks(reading, action) || StickWalks(reading, action);
+  const uint32_t bound = BoundPadButtons(action);
+  const StickDirection direction = actions[action].stick;
+  return (reading.buttons & bound) != 0 || DpadPoints(reading, direction) || StickPoints(reading, direction);
 }
 
 bool GamepadButtonHeld(uint32_t button) {

@@ -1,6 +1,6 @@
-// The default bindings, and the settings lines that change them: a list of
-// key names ("key-swing = Z, Space") or controller button names
-// ("pad-dash = y, rb").
+// The program's default bindings, and the settings lines that change them:
+// a list of key names ("key-jump = Z, Space") or controller button names
+// ("pad-jump = y, rb").
 #include "platform/key_bindings.h"
 
 #include <cctype>
@@ -9,30 +9,13 @@
 #include <string_view>
 
 #include "platform/gamepad_keys.h"
+#include "platform/key_actions.h"
 #include "platform/joystick.h"
 #include "platform/keys.h"
 #include "platform/settings.h"
 
 namespace platform {
 namespace {
-
-struct ActionInfo {
-  const char* keySetting;
-  const char* padSetting;  // nullptr: the controller's stick and d-pad play it
-  uint32_t gameKey;
-  std::vector<uint32_t> defaultKeys;
-  uint32_t defaultPadButtons;
-};
-
-const ActionInfo kActions[ActionCount] = {
-    {"key-up", nullptr, vk::Up, {vk::Up, 'W'}, 0},
-    {"key-down", nullptr, vk::Down, {vk::Down, 'S'}, 0},
-    {"key-left", nullptr, vk::Left, {vk::Left, 'A'}, 0},
-    {"key-right", nullptr, vk::Right, {vk::Right, 'D'}, 0},
-    {"key-swing", "pad-swing", 'C', {'C'}, 1u << PadSouth},
-    {"key-call", "pad-call", 'V', {'V'}, 1u << PadEast},
-    {"key-dash", "pad-dash", 'B', {'B'}, 1u << PadWest},
-};
 
 struct NamedCode {
   const char* name;
@@ -93,7 +76,7 @@ std::optional<uint32_t> PadButtonFromName(const std::string& name) {
 // The names of a value, split at commas and blanks, without the unknown
 // ones (which are reported); nothing when no name is usable.
 template <typename Lookup>
-std::optional<std::vector<uint32_t>> ParseList(const char* key, const std::string& value, Lookup lookup) {
+std::optional<std::vector<uint32_t>> ParseList(const std::string& key, const std::string& value, Lookup lookup) {
   std::vector<uint32_t> codes;
   size_t i = 0;
   const std::string lower = Lower(value);
@@ -122,68 +105,56 @@ std::optional<std::vector<uint32_t>> ParseList(const char* key, const std::strin
 }
 
 void ReadBindings() {
+  const std::vector<KeyAction>& actions = KeyActions();
+  const size_t count = actions.size();
   bindings = KeyBindings{};
-  bool keySet[ActionCount] = {};
-  bool padSet[ActionCount] = {};
+  bindings.keys.resize(count);
+  bindings.padButtons.resize(count);
+  std::vector<bool> keySet(count), padSet(count);
   // Keys and buttons named in the settings play only what they are named
   // for: they are taken out of the other actions' defaults.
   std::vector<uint32_t> claimedKeys;
   uint32_t claimedButtons = 0;
-  for (int a = 0; a < ActionCount; ++a) {
-    const ActionInfo& info = kActions[a];
-    if (const std::optional<std::string> value = Setting(info.keySetting)) {
-      if (auto keys = ParseList(info.keySetting, *value, KeyFromName)) {
+  for (size_t a = 0; a < count; ++a) {
+    const std::string keySetting = "key-" + actions[a].name;
+    if (const std::optional<std::string> value = Setting(keySetting)) {
+      if (auto keys = ParseList(keySetting, *value, KeyFromName)) {
         bindings.keys[a] = *keys;
         claimedKeys.insert(claimedKeys.end(), keys->begin(), keys->end());
         keySet[a] = true;
       }
     }
-    if (info.padSetting == nullptr) continue;
-    if (const std::optional<std::string> value = Setting(info.padSetting)) {
-      if (auto buttons = ParseList(info.padSetting, *value, PadButtonFromName)) {
+    if (actions[a].stick != StickDirection::None) continue;
+    const std::string padSetting = "pad-" + actions[a].name;
+    if (const std::optional<std::string> value = Setting(padSetting)) {
+      if (auto buttons = ParseList(padSetting, *value, PadButtonFromName)) {
         for (uint32_t button : *buttons) bindings.padButtons[a] |= 1u << button;
         claimedButtons |= bindings.padButtons[a];
         padSet[a] = true;
       }
     }
   }
-  for (int a = 0; a < ActionCount; ++a) {
-    const ActionInfo& info = kActions[a];
+  for (size_t a = 0; a < count; ++a) {
     if (!keySet[a]) {
-      for (uint32_t key : info.defaultKeys) {
+      for (uint32_t key : actions[a].defaultKeys) {
         bool claimed = false;
         for (uint32_t taken : claimedKeys) claimed = claimed || taken == key;
         if (!claimed) bindings.keys[a].push_back(key);
       }
     }
-    if (!padSet[a]) bindings.padButtons[a] = info.defaultPadButtons & ~claimedButtons;
+    if (!padSet[a]) bindings.padButtons[a] = actions[a].defaultPadButtons & ~claimedButtons;
   }
   bindingsRead = true;
 }
 
 }  // namespace
 
-uint32_t ActionKey(int action) { return action >= 0 && action < ActionCount ? kActions[action].gameKey : 0; }
-
 int ActionOfKey(uint32_t vk) {
-  switch (vk) {
-    case vk::Up:
-      return ActionUp;
-    case vk::Down:
-      return ActionDown;
-    case vk::Left:
-      return ActionLeft;
-    case vk::Right:
-      return ActionRight;
-    case 'C':
-      return ActionSwing;
-    case 'V':
-      return ActionCall;
-    case 'B':
-      return ActionDash;
-    default:
-      return ActionCount;
+  const std::vector<KeyAction>& actions = KeyActions();
+  for (size_t a = 0; a < actions.size(); ++a) {
+    if (actions[a].key == vk) return static_cast<int>(a);
   }
+  return -1;
 }
 
 const KeyBindings& CurrentKeyBindings() {
@@ -191,11 +162,26 @@ const KeyBindings& CurrentKeyBindings() {
   return bindings;
 }
 
+const std::vector<uint32_t>& BoundKeys(int action) {
+  static const std::vector<uint32_t> none;
+  const KeyBindings& current = CurrentKeyBindings();
+  return action >= 0 && static_cast<size_t>(action) < current.keys.size() ? current.keys[action] : none;
+}
+
+uint32_t BoundPadButtons(int action) {
+  const KeyBindings& current = CurrentKeyBindings();
+  return action >= 0 && static_cast<size_t>(action) < current.padButtons.size() ? current.padButtons[action] : 0;
+}
+
 void ReloadKeyBindings() { ReadBindings(); }
 
-const char* ActionSettingKey(int action, bool pad) {
-  if (action < 0 || action >= ActionCount) return nullptr;
-  return pad ? kActions[action].padSetting : kActions[action].keySetting;
+void ForgetKeyBindings() { bindingsRead = false; }
+
+std::string ActionSettingKey(int action, bool pad) {
+  const std::vector<KeyAction>& actions = KeyActions();
+  if (action < 0 || static_cast<size_t>(action) >= actions.size()) return "";
+  if (pad && actions[action].stick != StickDirection::None) return "";
+  return (pad ? "pad-" : "key-") + actions[action].name;
 }
 
 std::string KeyName(uint32_t vk) {
@@ -215,10 +201,10 @@ std::string PadButtonName(uint32_t button) {
   return "";
 }
 
-bool IsGameKeyDown(uint32_t vk, bool (*physicalDown)(uint32_t vk)) {
+bool IsBoundKeyDown(uint32_t vk, bool (*physicalDown)(uint32_t vk)) {
   const int action = ActionOfKey(vk);
-  if (action == ActionCount) return physicalDown(vk);
-  for (uint32_t key : CurrentKeyBindings().keys[action]) {
+  if (action < 0) return physicalDown(vk);
+  for (uint32_t key : BoundKeys(action)) {
     if (physicalDown(key)) return true;
   }
   return GamepadPlaysAction(action);

@@ -80,16 +80,16 @@ void SilenceLibraryLog() {
 }
 
 // The synthesiser fills its dither table from the C library's rand(), the
-// sequence the game draws its own random numbers from: starting the music
-// in the middle of a run would move the game's sequence on by some 96 000
-// numbers, and a recorded session would no longer replay. The table is
-// drawn from a generator of its own, and the game's sequence goes on from
-// where it stood.
+// sequence a program may draw its own random numbers from: starting the
+// music in the middle of a run would move the program's sequence on by some
+// 96 000 numbers, and a run replayed from the same seed and input would go
+// another way. The table is drawn from a generator of its own, and the
+// program's sequence goes on from where it stood.
 fluid_synth_t* NewSynthKeepingRandomSequence(fluid_settings_t* settings) {
   static char scratch[128];
-  char* gameState = initstate(1, scratch, sizeof scratch);
+  char* programState = initstate(1, scratch, sizeof scratch);
   fluid_synth_t* synth = new_fluid_synth(settings);
-  setstate(gameState);
+  setstate(programState);
   return synth;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The user's settings file, shared by every part of the program that has a
-// setting (controls, display, recording, music). One `key = value` a line;
+// setting (controls, display, sound, and the program's own). One `key = value` a line;
 // `#` starts a comment and blank lines are ignored. The file is read once, on
 // the first question; lines it cannot use are reported then, each once, on
 // standard error, and the defaults hold for them.
@@ -43,8 +43,9 @@ void ReloadSettings();
 // and reported); nothing returns to the file, read afresh on the next question.
 void UseSettingsTextForTesting(std::optional<std::string> text);
 
-// Every key a settings line may name (settings_keys.cpp); any other key is
-// reported as unknown.
+// Every key a settings line may name: the library's own (settings_keys.cpp)
+// and the program's (platform/key_actions.h); any other key is reported as
+// unknown.
 bool IsKnownSettingKey(std::string_view key);
 
 }  // namespace platform

@@ -139,7 +139,7 @@ InstanceStatus AcquireInstance(const std::string& name) {
   std::string folder;
   const int folderFd = OpenRuntimeFolder(folder);
   if (folderFd < 0) {
-    // Without a private folder there is nothing safe to lock; the game runs
+    // Without a private folder there is nothing safe to lock; the program runs
     // rather than refusing to start.
     Report("single-instance check unavailable: no private runtime folder\n");
     return InstanceStatus::First;

@@ -206,7 +206,7 @@ static bool IsPhysicalKeyDown(uint32_t vk) {
   return layer.sdlWindowOpen && (sdl::IsKeyDown(vk) || KeyPressedBeforeThisFrame(vk));
 }
 
-bool IsKeyDown(uint32_t vk) { return IsGameKeyDown(vk, &IsPhysicalKeyDown); }
+bool IsKeyDown(uint32_t vk) { return IsBoundKeyDown(vk, &IsPhysicalKeyDown); }
 
 void SetKeyDownForTesting(uint32_t vk, bool down) {
   if (vk >= kKeyCount) return;

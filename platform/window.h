@@ -106,10 +106,10 @@ void WaitEvent();
 // False when the queue is full (4096 events) and the event was dropped.
 bool PostEvent(const WindowEvent& event);
 
-// Whether the key with this virtual-key code is held now. The game's keys
-// (arrows, B, C, V) are held when a key bound to them is (W, A, S and D walk
-// too, and the settings file may bind others) or a game controller plays
-// them; see key_bindings.h.
+// Whether the key with this virtual-key code is held now. The key of one of
+// the program's actions is held when a key bound to it is (its defaults, or
+// those the settings file binds) or a game controller plays it; see
+// key_actions.h. Without actions every key is just itself.
 bool IsKeyDown(uint32_t vk);
 // Headless backend: sets what IsKeyDown answers. A key set down counts as a
 // press, so one set down and up again before a frame still plays in it

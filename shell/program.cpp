@@ -9,6 +9,7 @@
 #include "shell/adventure/adventure_program.h"
 #include "shell/edition.h"
 #include "shell/game.h"
+#include "shell/game_controls.h"
 #include "shell/session_recording.h"
 
 namespace {
@@ -21,6 +22,8 @@ int RunProgram(int argc, char** argv) {
   // The settings folder, screenshots and messages are the game's own; the
   // princess embedded as "MAIN" is the window icon.
   elSystem::SetProgramIdentity("pokopoko", "MAIN");
+  // Before the settings are read: the edition and the record are settings.
+  DeclareGameControls();
   std::vector<std::string_view> arguments;
   for (int i = 1; i < argc; ++i) {
     if (argv[i]) arguments.emplace_back(argv[i]);

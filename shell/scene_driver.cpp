@@ -16,6 +16,7 @@
 #include "platform/window.h"
 #include "shell/adventure/adventure_settings.h"
 #include "shell/adventure/play_session.h"
+#include "shell/game_controls.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ void StartScene(const SceneSetup& setup) {
     scene.reports.push_back(text);
   });
 
+  // The game's keys and settings, as the program declares them at start-up.
+  DeclareGameControls();
   ResetGameRecords();
   ResetAdventureScene();
   // The drawing layer's key setting outlives its screen; give GameInit the

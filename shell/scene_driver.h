@@ -31,8 +31,9 @@ struct SceneSetup {
   std::string saveFolder;
 };
 
-// Puts every game record back to its program-start state, sets up the
-// headless screen and runs GameInit. Error reports raised meanwhile (for
+// Declares the game's controls as the program does, puts every game record
+// back to its program-start state, sets up the headless screen and runs
+// GameInit. Error reports raised meanwhile (for
 // example missing pictures) are collected, not shown.
 void StartScene(const SceneSetup& setup);
 // Puts every game record back to its program-start state, as StartScene

@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "platform/joystick.h"
+#include "platform/key_actions.h"
 #include "platform/window.h"
 
 using KeyPhase = uint32_t;  // 0 up, 1 went down, 3 held, 2 went up
+// One of the program's actions (elSystem::SetKeyActions).
+using elKeyAction = platform::KeyAction;
+using elStick = platform::StickDirection;
 
 // Per-frame step in seconds; every speed is multiplied by it.
 extern float FrameStep;
@@ -93,6 +99,20 @@ namespace elSystem {
 // for a name ending in ".png"); nullptr or "" for none. Without this call
 // the name is the executable's and there is no icon.
 void SetProgramIdentity(const char* name, const char* icon = nullptr);
+
+// The program's actions, said once before it starts. Each names the key the
+// program samples (IsKeyDown, UpdateKey), the keyboard keys and controller
+// buttons (bits 1 << platform::PadSouth, ...) that play it by default, or
+// the way of the stick and d-pad that does, and the word the settings file
+// binds it by: {"jump", vk::Space, {vk::Space, 'Z'}, 1u << platform::PadSouth}
+// takes "key-jump = x, enter" and "pad-jump = b". Without this call no key
+// plays another and no controller plays keys.
+void SetKeyActions(const std::vector<elKeyAction>& actions);
+// Settings keys the program reads itself (platform::Setting). The settings
+// file takes these, the actions' and the library's own (window-scale,
+// fullscreen, scaling, soundfont, volume, music-volume) and reports any
+// other line.
+void AddSettingKeys(std::initializer_list<const char*> keys);
 
 // Frame clock and pacing.
 void ResetFrameTime();

@@ -13,12 +13,13 @@
 #include "platform/pixels.h"
 #include "platform/settings_writer.h"
 #include "shell/adventure/adventure_settings.h"
+#include "shell/game_controls.h"
 #include "shell/menu_keys.h"
 
 namespace {
 
-constexpr const char* kActionLabels[platform::ActionCount] = {"上", "下", "左", "右", "振る", "呼ぶ", "ダッシュ"};
-constexpr int kBackItem = platform::ActionCount;
+constexpr const char* kActionLabels[ActionCount] = {"上", "下", "左", "右", "振る", "呼ぶ", "ダッシュ"};
+constexpr int kBackItem = ActionCount;
 // The controller buttons a player may bind (the d-pad and stick walk).
 constexpr uint32_t kBindableButtons[] = {platform::PadSouth,        platform::PadEast,         platform::PadWest,
                                          platform::PadNorth,        platform::PadLeftShoulder, platform::PadRightShoulder,
@@ -31,16 +32,15 @@ struct BindingsRecord {
 BindingsRecord page;
 
 std::string Describe(int action) {
-  const platform::KeyBindings& bindings = platform::CurrentKeyBindings();
   std::string text;
-  for (uint32_t key : bindings.keys[action]) {
+  for (uint32_t key : platform::BoundKeys(action)) {
     const std::string name = platform::KeyName(key);
     if (name.empty()) continue;
     if (!text.empty()) text += ", ";
     text += name;
   }
   for (uint32_t button = 0; button < platform::PadButtonCount; ++button) {
-    if (!(bindings.padButtons[action] & (1u << button))) continue;
+    if (!(platform::BoundPadButtons(action) & (1u << button))) continue;
     text += " / pad " + platform::PadButtonName(button);
   }
   return text.empty() ? "なし" : text;
@@ -60,7 +60,7 @@ bool TakeNewPress(uint32_t& code, bool& pad) {
     pad = false;
     return true;
   }
-  if (platform::ActionSettingKey(page.waitingFor, true) == nullptr) return false;
+  if (platform::ActionSettingKey(page.waitingFor, true).empty()) return false;
   for (uint32_t button : kBindableButtons) {
     if (platform::GamepadButtonHeld(button)) {
       code = button;
@@ -74,9 +74,9 @@ bool TakeNewPress(uint32_t& code, bool& pad) {
 }  // namespace
 
 bool BindAction(int action, uint32_t code, bool pad) {
-  const char* key = platform::ActionSettingKey(action, pad);
+  const std::string key = platform::ActionSettingKey(action, pad);
   const std::string name = pad ? platform::PadButtonName(code) : platform::KeyName(code);
-  if (key == nullptr || name.empty()) return false;
+  if (key.empty() || name.empty()) return false;
   if (!SettingsWritesEnabled()) return true;
   std::string why;
   if (!platform::WriteSettings({{key, name}}, why)) {
@@ -114,9 +114,9 @@ bool RunBindingsMenu(const MenuPresses& presses, int32_t& cursor, int still) {
     }
   }
 
-  std::string lines[platform::ActionCount];
-  MenuItem items[platform::ActionCount + 1];
-  for (int a = 0; a < platform::ActionCount; ++a) {
+  std::string lines[ActionCount];
+  MenuItem items[ActionCount + 1];
+  for (int a = 0; a < ActionCount; ++a) {
     lines[a] = std::string(kActionLabels[a]) + "  " + Describe(a);
     items[a] = {lines[a].c_str()};
   }

@@ -13,6 +13,7 @@
 #include "shell/adventure/hud.h"
 #include "shell/adventure/hud_sheet.h"
 #include "shell/adventure/menu.h"
+#include "shell/game_controls.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ bool Launchable(int k) {
 
 // The first key bound to an action, as the settings file names it.
 std::string KeyOf(int action) {
-  const platform::KeyBindings& bindings = platform::CurrentKeyBindings();
-  for (uint32_t key : bindings.keys[action]) {
+  for (uint32_t key : platform::BoundKeys(action)) {
     std::string name = platform::KeyName(key);
     if (name.empty()) continue;
     for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
@@ -103,9 +103,9 @@ void DrawControlHints() {
     line += text;
   };
   add(Control::Walk, "歩く: 矢印キー");
-  add(Control::Swing, "振る: " + KeyOf(platform::ActionSwing));
-  add(Control::Call, "呼ぶ: " + KeyOf(platform::ActionCall));
-  add(Control::Dash, "ダッシュ: " + KeyOf(platform::ActionDash) + " ＋ 歩く");
+  add(Control::Swing, "振る: " + KeyOf(ActionSwing));
+  add(Control::Call, "呼ぶ: " + KeyOf(ActionCall));
+  add(Control::Dash, "ダッシュ: " + KeyOf(ActionDash) + " ＋ 歩く");
   if (line.empty()) return;
   const bool swingTip = !ControlUsed(Control::Swing);
   const int top = swingTip ? 538 : 558;

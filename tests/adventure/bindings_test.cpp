@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "shell/adventure/adventure_settings.h"
 #include "shell/adventure/bindings_menu.h"
+#include "shell/game_controls.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ class Bindings : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::SetProgramIdentity("pokopoko", "");  // as the game names itself at start-up
+    DeclareGameControls();
     std::string pattern = (fs::temp_directory_path() / "poko-bind-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
@@ -50,7 +52,7 @@ class Bindings : public ::testing::Test {
 };
 
 TEST_F(Bindings, ABoundKeyIsSavedInPlaceAndPlaysTheActionAtOnce) {
-  ASSERT_TRUE(BindAction(platform::ActionSwing, 'Z', false));
+  ASSERT_TRUE(BindAction(ActionSwing, 'Z', false));
   EXPECT_EQ(File(), "# mine\nkey-swing = z  # my swing\nwindow-scale = 2\n");
   platform::SetKeyDownForTesting('Z', true);
   EXPECT_TRUE(platform::IsKeyDown('C'));
@@ -59,16 +61,16 @@ TEST_F(Bindings, ABoundKeyIsSavedInPlaceAndPlaysTheActionAtOnce) {
   EXPECT_FALSE(platform::IsKeyDown('C')) << "the old key no longer swings";
   platform::SetKeyDownForTesting('X', false);
 
-  ASSERT_TRUE(BindAction(platform::ActionDash, platform::PadNorth, true));
+  ASSERT_TRUE(BindAction(ActionDash, platform::PadNorth, true));
   EXPECT_NE(File().find("pad-dash = y\n"), std::string::npos) << File();
-  EXPECT_EQ(platform::CurrentKeyBindings().padButtons[platform::ActionDash], 1u << platform::PadNorth);
+  EXPECT_EQ(platform::CurrentKeyBindings().padButtons[ActionDash], 1u << platform::PadNorth);
 }
 
 TEST_F(Bindings, WhatCannotBeNamedInTheFileIsRefusedAndTheFileKept) {
   const std::string before = File();
-  EXPECT_FALSE(BindAction(platform::ActionSwing, platform::vk::F12, false));  // the window's screenshot key
-  EXPECT_FALSE(BindAction(platform::ActionSwing, platform::vk::Escape, false));
-  EXPECT_FALSE(BindAction(platform::ActionUp, platform::PadSouth, true));  // walking has no button setting
+  EXPECT_FALSE(BindAction(ActionSwing, platform::vk::F12, false));  // the window's screenshot key
+  EXPECT_FALSE(BindAction(ActionSwing, platform::vk::Escape, false));
+  EXPECT_FALSE(BindAction(ActionUp, platform::PadSouth, true));  // walking has no button setting
   EXPECT_EQ(File(), before);
 }
 

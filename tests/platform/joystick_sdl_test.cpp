@@ -8,8 +8,10 @@
 #include "platform/gamepad_keys.h"
 #include "platform/joystick.h"
 #include "platform/key_bindings.h"
+#include "platform/key_actions.h"
 #include "platform/keys.h"
 #include "platform/window.h"
+#include "shell/game_controls.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ class SdlJoystickTest : public ::testing::Test {
     platform::ResetWindowForTesting();
     platform::UseHeadlessJoysticks(false);
     platform::ResetGamepadKeys();
+    DeclareGameControls();  // the game's actions, as it declares them at start-up
     platform::RescanJoysticks();
   }
   void TearDown() override {
@@ -28,6 +31,7 @@ class SdlJoystickTest : public ::testing::Test {
     if (index >= 0) SDL_JoystickDetachVirtual(index);
     platform::StopJoysticks();
     platform::UseHeadlessJoysticks(true);
+    platform::ResetKeyActionsForTesting();
   }
   // A virtual controller with the usual six axes and fifteen buttons, at
   // rest; its SDL joystick is opened to move it.

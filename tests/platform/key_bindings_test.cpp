@@ -8,9 +8,11 @@
 #include "platform/input_taps.h"
 #include "platform/joystick.h"
 #include "platform/key_bindings.h"
+#include "platform/key_actions.h"
 #include "platform/keys.h"
 #include "platform/settings.h"
 #include "platform/window.h"
+#include "shell/game_controls.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ class KeyBindingsTest : public ::testing::Test {
     ResetWindowForTesting();
     ResetJoysticksForTesting();
     ResetGamepadKeys();
+    DeclareGameControls();  // the game's actions, as it declares them at start-up
     Use("");
   }
   void TearDown() override {
@@ -31,7 +34,7 @@ class KeyBindingsTest : public ::testing::Test {
     ResetJoysticksForTesting();
     ResetGamepadKeys();
     UseSettingsTextForTesting(std::nullopt);
-    ReloadKeyBindings();
+    ResetKeyActionsForTesting();
   }
   static void Use(const std::string& settings) {
     UseSettingsTextForTesting(settings);

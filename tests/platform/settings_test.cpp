@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/key_actions.h"
 #include "platform/program_identity.h"
 
 namespace {
@@ -18,10 +19,14 @@ using ::testing::internal::GetCapturedStderr;
 
 class SettingsTest : public ::testing::Test {
  protected:
-  void TearDown() override { platform::UseSettingsTextForTesting(std::nullopt); }
+  void TearDown() override {
+    platform::UseSettingsTextForTesting(std::nullopt);
+    platform::ResetKeyActionsForTesting();
+  }
 };
 
 TEST_F(SettingsTest, ReadsKeyValueLinesIgnoringBlanksAndComments) {
+  platform::AddSettingKeys({"record"});  // a key the program reads itself
   platform::UseSettingsTextForTesting(
       "# display\n"
       "  scaling =  integer  \r\n"

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "shell/adventure/edition_rules.h"
 #include "shell/edition.h"
+#include "shell/game_controls.h"
 #include "shell/session_file.h"
 
 namespace {
@@ -21,6 +22,7 @@ TEST(EditionChoice, TheCommandLineWinsOverTheSettingAndABadSettingIsReported) {
     Edition expected;
     bool reported;
   };
+  DeclareGameControls();  // the edition is one of the game's settings
   const Case cases[] = {
       {"", {}, Edition::Classic, false},
       {"", {"--adventure"}, Edition::Adventure, false},
