@@ -1,11 +1,25 @@
-// midigen FOLDER: writes the test song to FOLDER/music/testsong.mid.
+// midigen FOLDER: writes the test song and the game's songs into
+// FOLDER/music (testsong.mid, title.mid, field.mid ...).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 
+#include "songs.h"
 #include "test_song.h"
+
+namespace {
+
+bool WriteSong(const std::filesystem::path& file, const std::vector<uint8_t>& song) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(song.data()), static_cast<std::streamsize>(song.size()));
+  out.close();
+  if (!out) std::fprintf(stderr, "midigen: cannot write %s\n", file.string().c_str());
+  return static_cast<bool>(out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -15,14 +29,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = std::filesystem::path(argv[1]) / "music";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  const std::filesystem::path file = folder / "testsong.mid";
-  const std::vector<uint8_t> song = midigen::ComposeTestSong();
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(song.data()), static_cast<std::streamsize>(song.size()));
-  out.close();
-  if (error || !out) {
-    std::fprintf(stderr, "midigen: cannot write %s\n", file.string().c_str());
-    return 1;
+  bool ok = WriteSong(folder / "testsong.mid", midigen::ComposeTestSong());
+  for (const midigen::SongFile& song : midigen::kSongFiles) {
+    ok = WriteSong(folder / song.name, song.compose()) && ok;
   }
-  return 0;
+  return ok ? 0 : 1;
 }

@@ -1,10 +1,12 @@
-// Writes the showcase's sounds into one folder (created if missing).
+// Writes the showcase's sounds and the game's sound effects into one folder
+// (created if missing).
 // Usage: soundgen <folder>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "effects.h"
 #include "sounds.h"
 
 int main(int argc, char** argv) {
@@ -24,12 +26,14 @@ int main(int argc, char** argv) {
                           {"chord.wav", soundgen::Chord},
                           {"melody.wav", soundgen::Melody}};
   bool ok = true;
-  for (const Named& sound : sounds) {
-    const std::string path = (folder / sound.name).string();
-    if (!soundgen::WriteWav(path, sound.make())) {
+  const auto write = [&](const char* name, soundgen::Pcm (*make)()) {
+    const std::string path = (folder / name).string();
+    if (!soundgen::WriteWav(path, make())) {
       std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
       ok = false;
     }
-  }
+  };
+  for (const Named& sound : sounds) write(sound.name, sound.make);
+  for (const soundgen::NamedEffect& effect : soundgen::kEffects) write(effect.file, effect.make);
   return ok ? 0 : 1;
 }
