@@ -2,10 +2,16 @@
 
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
+#include "shell/adventure/difficulty.h"
+#include "shell/adventure/dragon_art.h"
+#include "shell/adventure/dragon_fight.h"
 #include "shell/adventure/edition_rules.h"
+#include "shell/adventure/ending_screen.h"
+#include "shell/adventure/dragon_hud.h"
 #include "shell/adventure/hud.h"
 #include "shell/adventure/menu.h"
 #include "shell/adventure/play_session.h"
+#include "shell/adventure/run_stats.h"
 #include "shell/adventure/screens.h"
 #include "shell/game.h"
 
@@ -48,12 +54,27 @@ void PlayFrame(const MenuPresses& presses) {
   if (BossActive == 1) UpdateAdventureDragon();
   CountDownGrace();
   TrackRoomEntry();
+  CountRunFrame();
   DrawPlayFrame();
   DrawAdventureHud();
+  if (BossActive == 1) DrawDragonLifeBar();
   elDraw::Present();
   if (LifeRunOut()) {
     KeepStill();
     Open(AdventureScreen::Falling);
+  } else if (DragonFightWon()) {
+    OpenEnding();
+    Open(AdventureScreen::Ending);
+  }
+}
+
+void EndingFrame(const MenuPresses& presses) {
+  const EndingChoice choice = RunEndingScreen(presses, scene.timer);
+  if (choice == EndingChoice::SkipToResults) {
+    scene.timer = kEndingResultsAt;
+  } else if (choice == EndingChoice::Title) {
+    ResetTitleScreen();
+    Open(AdventureScreen::Title);
   }
 }
 
@@ -138,6 +159,7 @@ void GameOverFrame(const MenuPresses& presses) {
 
 void AdventureInit() {
   InstallAdventureRules();
+  LoadFightArt();
   Open(AdventureScreen::Title);
 }
 
@@ -163,6 +185,9 @@ void AdventureFrame() {
     case AdventureScreen::GameOver:
       GameOverFrame(presses);
       break;
+    case AdventureScreen::Ending:
+      EndingFrame(presses);
+      break;
     case AdventureScreen::Quit:
       break;
   }
@@ -175,6 +200,7 @@ float AdventureScreenTime() { return scene.timer; }
 
 void ResetAdventureScene() {
   scene = SceneRecord{};
+  SetDifficulty(Difficulty::Normal);
   ResetTitleScreen();
   ResetSettingsMenu();
   UseClassicHooks();
