@@ -20,7 +20,6 @@ void LoadFightArt() {
   art.wings[1] = elDraw::LoadObject("bmp\\boss01\\dragon_haba01.bmp", kPlacement);
   art.wings[2] = elDraw::LoadObject("bmp\\boss01\\dragon_haba02.bmp", kPlacement);
   art.endingHall = elDraw::LoadObject("bmp\\ending_hall.bmp", kPlacement);
-  art.endingParty = elDraw::LoadObject("bmp\\ending_party.bmp", kPlacement);
 }
 
 void DrawFireCell(int sheet, int row, int column, float cx, float cy) {

@@ -34,6 +34,7 @@ void StrikeHead(int k) {
   if (k == kMage && !stunned) {
     // The stun breaks off whatever the dragon was doing.
     f.stunLeft = kStunSeconds;
+    f.pattern = DragonPattern::None;
     f.step = DragonStep::Rest;
     f.timer = 0.0f;
     StopBreath();
@@ -41,6 +42,7 @@ void StrikeHead(int k) {
   } else if (k == kWarrior && f.step == DragonStep::Tell) {
     // Knocked out of its warning, the attack never comes and the dragon
     // starts its rest again.
+    f.pattern = DragonPattern::None;
     f.step = DragonStep::Rest;
     f.timer = -kStaggerRest;
   }
@@ -69,10 +71,12 @@ void StrikeDragonWithParty() {
       if (f.life == 0) return;
       continue;
     }
+    const PartyMember& m = partyMembers[k];
+    const float centreX = m.x + 28.0f;
+    if (centreX > kHeadLaneLeft && centreX < kHeadLaneRight) continue;
     for (const ScreenBox& wing : kWingBoxes) {
       if (!Touches(wing, k, 1)) continue;
       f.struckThisFlight[k] = 1;
-      const PartyMember& m = partyMembers[k];
       AddSpark(m.x + 28.0f, m.y + 20.0f, SparkKind::Blocked);
       AnnounceGameEvent(GameEvent::Blocked);
       break;

@@ -4,7 +4,6 @@
 #include "shell/adventure/dragon_fight.h"
 
 #include "actors/enemies/dragon_boss.h"
-#include "actors/enemies/enemy_records.h"
 #include "actors/party/player.h"
 #include "el/system/el_system.h"
 #include "shell/adventure/dragon_attacks.h"
@@ -29,20 +28,13 @@ PatternTiming CurrentTiming() {
   return TimingFor(DragonRage(dragonFight.life, kDragonLife), CurrentDifficulty());
 }
 
-// The strikers it called run off when it falls.
-void DismissStrikers() {
-  for (StrikerRecord& e : Strikers) {
-    if (e.state != kEnemyFree && e.state != kEnemyDying) e.state = kEnemyDying;
-  }
-}
-
 void BeginFall() {
   DragonFight& f = dragonFight;
   f.stunLeft = 0.0f;
   f.pattern = DragonPattern::None;
   StopBreath();
   ClearHazards();
-  DismissStrikers();
+  ScatterHallGuards();
   player.inputLock = 1;
   Enter(DragonStep::Falling);
   AnnounceGameEvent(GameEvent::DragonFall);
@@ -62,6 +54,7 @@ void RunStep() {
   const PatternTiming timing = CurrentTiming();
   switch (f.step) {
     case DragonStep::Entrance:
+      ScatterHallGuards();
       Enter(DragonStep::Ready);
       break;
     case DragonStep::Ready:

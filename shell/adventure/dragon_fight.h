@@ -38,7 +38,10 @@ struct ScreenBox {
   int32_t x, y, w, h;
 };
 constexpr ScreenBox kHeadBox{195, 0, 100, 96};
-constexpr ScreenBox kWingBoxes[2] = {{130, 0, 64, 130}, {300, 0, 370, 236}};
+constexpr ScreenBox kWingBoxes[2] = {{120, 0, 70, 120}, {320, 0, 350, 236}};
+// A member flying up under the head, its centre between these, is on its
+// way to the head: the wings beside do not stop it.
+constexpr float kHeadLaneLeft = 185.0f, kHeadLaneRight = 305.0f;
 
 // The fight's start: full life, waiting for the entrance to end.
 void ResetDragonFight();
@@ -48,6 +51,9 @@ void UpdateDragonFight();
 // The party's blows this frame: the flying members that reach the head
 // or the wings (dragon_damage.cpp).
 void StrikeDragonWithParty();
+// Every live enemy on the screen blinks away as if defeated (the hall's
+// guards at the start of the fight, the called strikers when it falls).
+void ScatterHallGuards();
 // The fight begins again from its start with the dragon already there
 // (after a game over in its hall).
 void RestartDragonFightSettled();
