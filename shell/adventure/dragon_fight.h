@@ -13,7 +13,7 @@
 enum class DragonStep : int32_t { Entrance, Ready, Rest, Tell, Attack, Falling, Fallen };
 enum class DragonPattern : int32_t { None, Fireballs, FireBreath, WingGust, CallStrikers };
 
-constexpr int32_t kDragonLife = 48;
+constexpr int32_t kDragonLife = 40;
 
 struct DragonFight {
   int32_t life = kDragonLife;

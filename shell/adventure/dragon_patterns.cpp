@@ -37,9 +37,9 @@ DragonPattern PatternInCycle(int32_t rage, int32_t index) {
 
 PatternTiming TimingFor(int32_t rage, Difficulty difficulty) {
   static constexpr PatternTiming kByRage[3] = {
-      {1.0f, 2.0f, 2, 0.35f, 210.0f, 1.6f, 330},
-      {0.8f, 1.5f, 3, 0.30f, 240.0f, 1.35f, 360},
-      {0.6f, 1.0f, 4, 0.25f, 270.0f, 1.1f, 400},
+      {1.2f, 3.0f, 2, 0.35f, 210.0f, 1.6f, 330},
+      {1.0f, 2.4f, 3, 0.30f, 240.0f, 1.35f, 360},
+      {0.8f, 1.8f, 4, 0.25f, 270.0f, 1.1f, 400},
   };
   PatternTiming t = kByRage[ClampRage(rage)];
   const float pace = DragonPaceFor(difficulty);

@@ -175,7 +175,7 @@ TEST_F(DragonFightTest, ThePatternsQuickenAtTwoThirdsAndAtOneThirdOfItsLife) {
     int32_t life;
     int32_t rage;
   };
-  const Case cases[] = {{48, 0}, {33, 0}, {32, 1}, {17, 1}, {16, 2}, {1, 2}};
+  const Case cases[] = {{40, 0}, {27, 0}, {26, 1}, {14, 1}, {13, 2}, {1, 2}};
   for (const Case& c : cases) EXPECT_EQ(DragonRage(c.life, kDragonLife), c.rage) << c.life;
   for (int32_t rage = 1; rage <= 2; ++rage) {
     const PatternTiming slower = TimingFor(rage - 1, Difficulty::Normal), faster = TimingFor(rage, Difficulty::Normal);
@@ -201,9 +201,9 @@ TEST_F(DragonFightTest, ThePatternsQuickenAtTwoThirdsAndAtOneThirdOfItsLife) {
 
   // In play: knocked below two thirds, its warnings come sooner.
   Calm();
-  dragonFight.life = 33;
+  dragonFight.life = 28;
   StrikeHead(1);
-  ASSERT_EQ(dragonFight.life, 31);
+  ASSERT_EQ(dragonFight.life, 26);
   dragonFight.timer = 100.0f;
   RunSceneFrames(1);
   ASSERT_EQ(dragonFight.step, DragonStep::Tell);

@@ -12,6 +12,7 @@
 #include "shell/adventure/dragon_attacks.h"
 #include "shell/adventure/dragon_fight.h"
 #include "shell/adventure/dragon_hazards.h"
+#include "shell/adventure/edition_rules.h"
 #include "shell/adventure/run_stats.h"
 #include "shell/scene_driver.h"
 #include "shell/session_file.h"
@@ -22,6 +23,7 @@ constexpr unsigned kSeed = 20270102;
 using namespace platform::vk;
 
 SessionWriter writer;
+int blows = 0, glances = 0;
 int gameOvers = 0;
 
 void Frame(const std::vector<uint32_t>& keys) {
@@ -71,99 +73,145 @@ bool WalkTo(int rx, int ry) {
 // The spot under the dragon's head it strikes from, and the spots clear of
 // the fire it steps back to.
 float wantX = 0, wantY = 0;
-bool AtWanted(MapSpot s) { return std::fabs(ScreenX(s) - wantX) < 10.0f && std::fabs(ScreenY(s) - wantY) < 10.0f; }
+bool AtWanted(MapSpot s) { return std::fabs(ScreenX(s) - wantX) < 14.0f && std::fabs(ScreenY(s) - wantY) < 14.0f; }
 
 bool BreathComing() {
   const DragonFight& f = dragonFight;
   return f.pattern == DragonPattern::FireBreath && (f.step == DragonStep::Tell || f.step == DragonStep::Attack);
 }
 
-bool FireballsComing() {
-  const DragonFight& f = dragonFight;
-  return f.pattern == DragonPattern::Fireballs && (f.step == DragonStep::Tell || f.step == DragonStep::Attack);
-}
-
-// The member standing at the princess's right, within `slack` pixels of
-// (dx, 0) from her centre; -1 when none.
-int MemberAtRight(float dx, float slack) {
+// A member standing still where a swing facing up catches it, and whose
+// flight up goes into the head; -1 when none.
+int MemberInReach() {
   for (int k = 0; k < MemberCount; ++k) {
     if (memberState[k] != Wait && memberState[k] != Idle) continue;
-    const float mx = partyMembers[k].x + 28.0f - (player.x + 48.0f);
-    const float my = partyMembers[k].y + 28.0f - (player.y + 48.0f);
-    if (std::fabs(mx - dx) < slack && std::fabs(my) < 30.0f) return k;
+    const float cx = partyMembers[k].x + 28.0f;
+    const float dx = cx - (player.x + 48.0f), dy = partyMembers[k].y + 28.0f - (player.y + 48.0f);
+    if (dx > 4.0f && dx < 68.0f && dy > -66.0f && dy < 44.0f && cx > 252.0f && cx < 300.0f) return k;
   }
   return -1;
 }
 
-// Strikes from under the head. The head is up and to the right of where
-// she strikes from, and members waiting there are the ones her swing
-// facing up sends into it. So she comes in from up and to the right, with
-// the party trailing her, and swings up; a member that has struck lands
-// by the head, and her call brings it back to stand up and to her right
-// again. When no one has been sent for a while she comes in again.
-enum class Strike { Start, WalkIn, Swing };
+// Strikes from under the head. Members waiting at the princess's right
+// are the ones her swing facing up sends flying, so she comes in from the
+// right with the party trailing her, stops where the member beside her
+// stands right of the pillar under the head, steps up to it, turns up and
+// swings. When no one is in reach she comes in again.
+enum class Strike { Start, WalkLeft, Settle, Align, Swing, Recall };
 Strike strike = Strike::Start;
 int strikeFrames = 0;
-int idleSwings = 0;
-
-bool AnyoneFlying() {
-  for (int k = 0; k < MemberCount; ++k) {
-    if (memberState[k] == Flying) return true;
-  }
-  return false;
-}
+int misses = 0;
+constexpr float kStrikeRow = 172.0f;
 
 std::vector<uint32_t> StrikeKeys() {
   ++strikeFrames;
   switch (strike) {
     case Strike::Start:
-      wantX = 330.0f;
-      wantY = 140.0f;
-      if (!AtWanted(PrincessSpot()) && strikeFrames < 300) return StepToward(AtWanted, Anywhere);
-      strike = Strike::WalkIn;
-      strikeFrames = 0;
-      return {};
-    case Strike::WalkIn:
-      wantX = 150.0f;
-      wantY = 172.0f;
-      if (!AtWanted(PrincessSpot()) && strikeFrames < 300) return StepToward(AtWanted, Anywhere);
-      strike = Strike::Swing;
-      strikeFrames = 0;
-      idleSwings = 0;
-      return {};
-    case Strike::Swing: {
-      const int phase = strikeFrames % 48;
-      if (phase == 20) {
-        idleSwings = AnyoneFlying() ? 0 : idleSwings + 1;
-        if (idleSwings > 3) {
-          strike = Strike::Start;
-          strikeFrames = 0;
-        }
+      wantX = 420.0f;
+      wantY = kStrikeRow;
+      // Anywhere along the row right of the spot will do.
+      if (player.x > 300.0f && std::fabs(player.y - kStrikeRow) < 16.0f) {
+        strike = Strike::WalkLeft;
+        strikeFrames = 0;
+        return {};
       }
-      if (phase < 2) return {Up};
-      if (phase < 8) return {KeySwing};
-      if (phase > 30 && phase < 36) return {KeyCall};
+      // Members left standing by the head are called back on the way.
+      if (strikeFrames % 40 == 1 && (memberState[0] == Idle || memberState[1] == Idle || memberState[2] == Idle))
+        return {KeyCall};
+      if (!AtWanted(PrincessSpot()) && strikeFrames < 300) {
+        std::vector<uint32_t> keys = StepToward(AtWanted, Anywhere);
+        if (!keys.empty()) return keys;
+      }
+      strike = Strike::WalkLeft;
+      strikeFrames = 0;
+      return {};
+    case Strike::WalkLeft:
+      if (player.x > 178.0f && strikeFrames < 200) return player.x > 240.0f ? std::vector<uint32_t>{Left, KeyDash} : std::vector<uint32_t>{Left};
+      strike = Strike::Settle;
+      strikeFrames = 0;
+      return {};
+    case Strike::Settle:
+      if (strikeFrames < 90 && (memberState[0] == Follow || memberState[1] == Follow || memberState[2] == Follow))
+        return {};
+      strike = Strike::Align;
+      strikeFrames = 0;
+      misses = 0;
+      return {};
+    case Strike::Align:
+      if (MemberInReach() >= 0) {
+        strike = Strike::Swing;
+        strikeFrames = 0;
+        return {};
+      }
+      if (strikeFrames > 12) {
+        strike = ++misses > 2 ? Strike::Start : Strike::Recall;
+        strikeFrames = 0;
+      }
+      return {Right};
+    case Strike::Recall: {
+      // The member that struck lands by the head and stands a moment; the
+      // call brings it back to stand up and to her right.
+      bool away = false, coming = false;
+      for (int k = 0; k < MemberCount; ++k) {
+        away = away || memberState[k] == Flying || memberState[k] == Landed;
+        coming = coming || memberState[k] == Follow;
+      }
+      if (away && strikeFrames < 120) return {};
+      if (strikeFrames < 200 && (coming || strikeFrames % 30 == 0)) {
+        return strikeFrames % 30 == 0 ? std::vector<uint32_t>{KeyCall} : std::vector<uint32_t>{};
+      }
+      strike = Strike::Align;
+      strikeFrames = 0;
       return {};
     }
+    case Strike::Swing:
+      if (strikeFrames > 20) {
+        strike = Strike::Recall;
+        strikeFrames = 0;
+        misses = 0;
+      }
+      if (player.facing != FacingUp && strikeFrames < 4) return {Up};
+      return strikeFrames < 12 ? std::vector<uint32_t>{KeySwing} : std::vector<uint32_t>{};
   }
   return {};
 }
 
-std::vector<uint32_t> FightKeys(int frame) {
-  const PatternTiming t = TimingFor(DragonRage(dragonFight.life, kDragonLife), CurrentDifficulty());
-  if (BreathComing()) {
-    // Back down out of the band the breath sweeps.
-    strike = Strike::Start;
-    wantX = 125.0f;
-    wantY = static_cast<float>(t.bandBottom) - 10.0f;
-    return StepToward(AtWanted, Anywhere);
+// A fireball whose line passes near her feet.
+bool BallComing() {
+  const float fx = player.x + 48.0f, fy = player.y + 76.0f;
+  for (const Fireball& b : fireballs) {
+    if (b.age < 0.0f) continue;
+    const float dx = fx - b.x, dy = fy - b.y;
+    const float speed = std::sqrt(b.vx * b.vx + b.vy * b.vy);
+    if (speed <= 0.0f) continue;
+    const float along = (dx * b.vx + dy * b.vy) / speed;
+    if (along < -20.0f) continue;  // gone by
+    const float across = std::fabs(dx * b.vy - dy * b.vx) / speed;
+    if (across < 44.0f) return true;
   }
-  if (FireballsComing() && strike != Strike::Swing) {
-    // Sidestep: the balls fly to where she stood when they left.
+  return false;
+}
+
+std::vector<uint32_t> FightKeys() {
+  const PatternTiming t = TimingFor(DragonRage(dragonFight.life, kDragonLife), CurrentDifficulty());
+  if (BreathComing() && strike != Strike::Swing) {
+    // Back down out of the band the breath sweeps; the party comes along.
     strike = Strike::Start;
-    wantX = (frame / 40) % 2 ? 60.0f : 220.0f;
-    wantY = 200.0f;
-    return StepToward(AtWanted, Anywhere);
+    strikeFrames = 0;
+    wantX = player.x;
+    wantY = static_cast<float>(t.bandBottom) - 16.0f;
+    if (ScreenY(PrincessSpot()) < wantY) return {Down, KeyDash};
+    return {};
+  }
+  if (BallComing() && (strike == Strike::Start || strike == Strike::Recall)) {
+    // Each ball flies to where she stood when it left: while moving round
+    // she keeps walking one way, across their line, until they have gone
+    // by, and then comes round again. Set to strike, she stands her ground.
+    strike = Strike::Start;
+    strikeFrames = 0;
+    if (player.y < kStrikeRow - 8.0f) return {Down};
+    if (player.y > kStrikeRow + 8.0f) return {Up};
+    return {player.x < 600.0f ? Right : Down};
   }
   return StrikeKeys();
 }
@@ -196,19 +244,9 @@ bool RecordEndingSession(const std::string& programFolder, const std::string& ou
   for (int i = 0; i < 1200 && ok && dragonBoss.done == 0; ++i) Frame({});
   ok = ok && dragonBoss.done == 1;
   for (int frame = 0; frame < 30000 && ok && CurrentAdventureScreen() != AdventureScreen::Ending; ++frame) {
-    if (frame % 120 == 0)
-      std::fprintf(stderr, "f%d life %d step %d pat %d  p(%.0f,%.0f) life %d  m %d %d %d\n", frame, dragonFight.life,
-                   (int)dragonFight.step, (int)dragonFight.pattern, player.x, player.y, player.life, memberState[0],
-                   memberState[1], memberState[2]);
-    const int lifeBefore = player.life;
-    Frame(FightKeys(frame));
-    if (frame >= 300 && frame < 1200 && frame % 4 == 0) {
-      std::fprintf(stderr, "  %d strike %d sw %d facing %d p(%.0f,%.0f)", frame, (int)strike, player.swinging, player.facing, player.x, player.y);
-      for (int k = 0; k < 3; ++k) std::fprintf(stderr, " [%d %.0f %.0f]", memberState[k], partyMembers[k].x + 28 - player.x - 48, partyMembers[k].y + 28 - player.y - 48);
-      std::fprintf(stderr, "\n");
-    }
-    if (player.life < lifeBefore) std::fprintf(stderr, "  HURT at %d: balls %d flames %d p(%.0f,%.0f)\n", frame, LiveFireballs(), LiveFlames(), player.x, player.y);
-    if (frame % 100 == 0 && frame < 1200) WriteSceneBmp(*SceneLastFrame(), "/tmp/adv23/f" + std::to_string(frame) + ".bmp");
+    Frame(FightKeys());
+    blows += EventCount(GameEvent::DragonHurt);
+    glances += EventCount(GameEvent::Blocked);
     ContinueIfFallen();
   }
   ok = ok && CurrentAdventureScreen() == AdventureScreen::Ending;
@@ -216,8 +254,10 @@ bool RecordEndingSession(const std::string& programFolder, const std::string& ou
   if (ok) Press(Return);  // on to the results
   for (int i = 0; i < 120 && ok; ++i) Frame({});
   const RunStats& stats = CurrentRunStats();
-  std::printf("adventure_ending   %6d frames  time %d  defeated %d  hits %d  game overs %d  %s\n", SceneFrameCount(),
-              stats.frames, stats.defeated, stats.hitsTaken, gameOvers, ok ? "ok" : "DID NOT REACH ITS AIM");
+  std::printf("adventure_ending   %6d frames  run %d frames  blows on the head %d, glances %d  defeated %d  hits taken %d  "
+              "game overs %d  %s\n",
+              SceneFrameCount(), stats.frames, blows, glances, stats.defeated, stats.hitsTaken, gameOvers,
+              ok ? "ok" : "DID NOT REACH ITS AIM");
   EndSessionFile(writer, AdventureRecordsChecksum());
   EndScene();
   return ok;
