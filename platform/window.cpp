@@ -192,8 +192,12 @@ bool PostEvent(const WindowEvent& event) {
 }
 
 // Whether the key itself is down on the keyboard (or in the headless table).
+static bool scriptedKeys = false;
+
+void UseScriptedKeys(bool scripted) { scriptedKeys = scripted; }
+
 static bool IsPhysicalKeyDown(uint32_t vk) {
-  if (IsHeadless()) return vk < kKeyCount && headless.keyDown[vk];
+  if (IsHeadless() || scriptedKeys) return vk < kKeyCount && headless.keyDown[vk];
   return layer.sdlWindowOpen && sdl::IsKeyDown(vk);
 }
 

@@ -105,6 +105,10 @@ bool PostEvent(const WindowEvent& event);
 bool IsKeyDown(uint32_t vk);
 // Headless backend: sets what IsKeyDown answers.
 void SetKeyDownForTesting(uint32_t vk, bool down);
+// With a window too: while on, IsKeyDown answers what SetKeyDownForTesting
+// set and the keyboard is not read (a recorded session played back in the
+// window). Off at start.
+void UseScriptedKeys(bool scripted);
 
 // Client origin on the desktop. Headless, the origin of the last Move taken
 // from the queue.

@@ -24,13 +24,17 @@ constexpr float kCreditsFrom = 5.0f;
 constexpr float kKeyWait = 0.75f;
 constexpr int kPrincessCell = 96, kMemberCell = 56;
 
-constexpr const char* kCredits[] = {
-    "ポコポコランナーズ！",  "",           "姫",         "ランスの騎士", "盾の戦士",       "雷の魔法使い", "",
-    "企画・プログラム",      "小さなチーム", "",          "絵",           "自前の絵の道具", "",
-    "音と歌",                "自前の音の道具", "",        "そして",       "遊んでくれたあなた", "",
-    "ありがとう！",
+// The credits: each part and who played it.
+struct CreditLine {
+  const char* part;
+  const char* who;
 };
-constexpr int kCreditLines = sizeof kCredits / sizeof kCredits[0];
+constexpr CreditLine kCredits[] = {
+    {"姫", "ポコポコのお姫さま"},       {"ランスの騎士", "まっすぐな青い騎士"}, {"盾の戦士", "赤ひげの戦士"},
+    {"雷の魔法使い", "むらさきの魔法使い"}, {"ドラゴン", "城にすみついた赤いドラゴン"}, {"企画・プログラム", "小さなチーム"},
+    {"絵・音・歌", "自前の道具たち"},      {"そして", "遊んでくれたあなた"},
+};
+constexpr int kCreditCount = sizeof kCredits / sizeof kCredits[0];
 
 void DrawHall() {
   const int cameraX = static_cast<int>(CameraOrigin.x), cameraY = static_cast<int>(CameraOrigin.y);
@@ -71,15 +75,17 @@ void DrawCredits(float seconds) {
   const float t = seconds - kCreditsFrom;
   if (t < 0.0f) return;
   elDraw::HalfFillRect(120, 0, 680, 600, 0);
-  const int spacing = 40;
-  const int firstTop = 600 - static_cast<int>(t * 50.0f);
-  for (int i = 0; i < kCreditLines; ++i) {
-    const int top = firstTop + i * spacing;
-    if (top < -spacing || top > 600) continue;
-    // A line followed by another is the heading of what follows it.
-    const bool heading = i == 0 || (kCredits[i][0] != '\0' && i + 1 < kCreditLines && kCredits[i + 1][0] != '\0');
-    DrawCentredText(400, top, kCredits[i], heading ? 24 : 20,
-                    heading ? TextRgb(255, 220, 90) : TextRgb(240, 240, 240), heading);
+  constexpr int kSpacing = 90;
+  const int firstTop = 600 - static_cast<int>(t * 45.0f);
+  for (int i = 0; i <= kCreditCount; ++i) {
+    const int top = firstTop + i * kSpacing;
+    if (top < -kSpacing || top > 600) continue;
+    if (i == kCreditCount) {
+      DrawCentredText(400, top, "ありがとう！", 32, TextRgb(255, 220, 90), true);
+      continue;
+    }
+    DrawCentredText(400, top, kCredits[i].part, 18, TextRgb(255, 220, 90), false);
+    DrawCentredText(400, top + 30, kCredits[i].who, 24, TextRgb(245, 245, 245), true);
   }
 }
 
