@@ -60,6 +60,11 @@ bool TakeMusicEnded();
 // 8000 .. 96000 Hz. This is the mixer's music source.
 void RenderMusic(float* interleavedStereo, int frames, int rate);
 
+// Scales the music the synthesiser adds to the mix by `gain`, held to 0
+// (silent) .. 1 (as rendered, the default). Safe while music plays.
+void SetMusicVolume(float gain);
+float MusicVolume();
+
 // The soundfont the synthesiser plays, "" when none could be loaded.
 std::string MusicSoundfontPath();
 // The soundfont the rules above choose now, "" when none is usable. Each

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <string>
@@ -43,6 +44,7 @@ struct MusicState {
   // The song's length in ticks, asked of the player once it has read the
   // song: the player counts it afresh over every event each time it is asked.
   int totalTicks = -1;
+  float gain = 1.0f;  // the music volume
   std::string soundfont;
   MidiFileProblem lastProblem = MidiFileProblem::None;
 };
@@ -66,6 +68,20 @@ void SilenceLibraryLog() {
   }
 }
 
+// The synthesiser fills its dither table from the C library's rand(), the
+// sequence the game draws its own random numbers from: starting the music
+// in the middle of a run would move the game's sequence on by some 96 000
+// numbers, and a recorded session would no longer replay. The table is
+// drawn from a generator of its own, and the game's sequence goes on from
+// where it stood.
+fluid_synth_t* NewSynthKeepingRandomSequence(fluid_settings_t* settings) {
+  static char scratch[128];
+  char* gameState = initstate(1, scratch, sizeof scratch);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  setstate(gameState);
+  return synth;
+}
+
 // Runs on the main thread without the lock (loading a soundfont takes a
 // while); the finished synthesiser is handed over under the lock.
 bool StartSynth() {
@@ -84,7 +100,7 @@ bool StartSynth() {
   // Notes ringing at the end of a song decay by themselves instead of
   // being cut off by a reset.
   fluid_settings_setint(settings, "player.reset-synth", 0);
-  fluid_synth_t* synth = new_fluid_synth(settings);
+  fluid_synth_t* synth = NewSynthKeepingRandomSequence(settings);
   if (!synth) {
     delete_fluid_settings(settings);
     return false;
@@ -261,10 +277,26 @@ void RenderMusic(float* interleavedStereo, int frames, int rate) {
     const int count = std::min(kRenderChunkFrames, frames - done);
     fluid_synth_write_float(state.synth, count, chunk, 0, 2, chunk, 1, 2);
     float* out = interleavedStereo + 2 * done;
-    for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i];
+    if (state.gain == 1.0f) {
+      for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i];
+    } else {
+      for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i] * state.gain;
+    }
     done += count;
   }
   NoteSongEnd(state, frames);
+}
+
+void SetMusicVolume(float gain) {
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  state.gain = gain > 0.0f ? (gain < 1.0f ? gain : 1.0f) : 0.0f;  // a NaN is silence
+}
+
+float MusicVolume() {
+  MusicState& state = State();
+  std::lock_guard<std::mutex> hold(state.lock);
+  return state.gain;
 }
 
 std::string MusicSoundfontPath() {

@@ -40,6 +40,9 @@ struct EditionHooks {
   bool (*blowMayLand)() = nullptr;
   // Told of every event as it happens. Unset: nobody listens.
   void (*onEvent)(GameEvent event) = nullptr;
+  // Asked as the princess is drawn; true leaves her out of this frame (a
+  // blink of the edition's own). Unset: she is drawn as the game decides.
+  bool (*princessBlinkedOut)() = nullptr;
 };
 
 // The hooks in force; all unset (classic) until an edition installs its own.
@@ -47,6 +50,7 @@ extern EditionHooks editionHooks;
 
 inline bool DebugReadoutsShown() { return editionHooks.debugReadouts; }
 inline bool BlowMayLand() { return !editionHooks.blowMayLand || editionHooks.blowMayLand(); }
+inline bool PrincessBlinkedOut() { return editionHooks.princessBlinkedOut && editionHooks.princessBlinkedOut(); }
 inline void AnnounceGameEvent(GameEvent event) {
   if (editionHooks.onEvent) editionHooks.onEvent(event);
 }

@@ -130,7 +130,7 @@ bool KeyFromName(const std::string& name, uint32_t& vk) {
   static constexpr Named kKeys[] = {
       {"UP", platform::vk::Up},   {"DOWN", platform::vk::Down}, {"LEFT", platform::vk::Left},
       {"RIGHT", platform::vk::Right}, {"B", KeyDash},           {"C", KeySwing},
-      {"V", KeyCall},
+      {"V", KeyCall},    {"RETURN", platform::vk::Return}, {"ESCAPE", platform::vk::Escape},
   };
   for (const Named& key : kKeys) {
     if (upper == key.name) {

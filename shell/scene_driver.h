@@ -62,6 +62,7 @@ const platform::Surface* SceneLastFrame();
 // with platform::UnpackRgb). False when the file cannot be written.
 bool WriteSceneBmp(const platform::Surface& surface, const std::string& path);
 
-// Key names used by scripts: UP, DOWN, LEFT, RIGHT, B, C, V (any case).
+// Key names used by scripts: UP, DOWN, LEFT, RIGHT, B, C, V, RETURN, ESCAPE
+// (any case).
 // Returns false for an unknown name.
 bool KeyFromName(const std::string& name, uint32_t& vk);

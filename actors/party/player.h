@@ -103,6 +103,17 @@ void UpdatePlayer();
 // facing in every case.
 int32_t SwingHitTest(int32_t x, int32_t y, int32_t w, int32_t h, int32_t boxW, int32_t boxH,
                      int32_t& facingOut);
+// The same test for a swing at `facing` from where the princess stands now,
+// whether or not she swings: what a swing would do to the target.
+int32_t SwingReachTest(int32_t facing, int32_t x, int32_t y, int32_t w, int32_t h, int32_t boxW, int32_t boxH);
+// Where a target's centre must lie for the swing at `facing` to catch it
+// (outside the sweet spot): up to `capacity` rectangles relative to the
+// princess's centre, right and bottom exclusive. Returns how many (1 or 2;
+// 0 for a facing out of range).
+struct SwingReachBox {
+  int left, top, right, bottom;
+};
+int SwingReachBoxes(int32_t facing, int32_t boxW, int32_t boxH, SwingReachBox* out, int capacity);
 
 // Facing chosen from a heading in radians by four tests in order (Right,
 // Down, Left, Up), each overriding the one before; `current` is kept only

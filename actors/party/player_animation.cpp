@@ -3,6 +3,7 @@
 
 #include "actors/party/player_steps.h"
 #include "el/draw/el_draw.h"
+#include "shell/edition_hooks.h"
 #include "shell/game_objects.h"
 
 namespace {
@@ -51,6 +52,7 @@ void AnimatePlayer() {
 
 void DrawPlayer() {
   if (player.blinkPhase != 0 && player.controlMode != 0) return;
+  if (PrincessBlinkedOut() && player.controlMode != 0) return;
   const int left = player.frameColumn * kCellSize;
   const int top = player.facing * kCellSize;
   elDraw::Draw(static_cast<int>(player.x), static_cast<int>(player.y), ObjPrincess, left, top,

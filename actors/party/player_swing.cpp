@@ -31,17 +31,14 @@ const SwingZone SwingZones[8] = {
 
 }  // namespace
 
-int32_t SwingHitTest(int32_t x, int32_t y, int32_t w, int32_t h, int32_t boxW, int32_t boxH,
-                     int32_t& facingOut) {
-  facingOut = player.facing;
-  if (player.swinging == 0 || player.animStep != 2) return 0;
-  if (player.facing < 0 || player.facing >= 8) return 0;
+int32_t SwingReachTest(int32_t facing, int32_t x, int32_t y, int32_t w, int32_t h, int32_t boxW, int32_t boxH) {
+  if (facing < 0 || facing >= 8) return 0;
 
   const float targetX = static_cast<float>(x + w / 2);
   const float targetY = static_cast<float>(y + h / 2);
   const float centreX = player.x + 48.0f;
   const float centreY = player.y + 48.0f;
-  const SwingZone& zone = SwingZones[player.facing];
+  const SwingZone& zone = SwingZones[facing];
 
   const float sdx = centreX + zone.sweetX - targetX;
   const float sdy = centreY + zone.sweetY - targetY;
@@ -54,4 +51,23 @@ int32_t SwingHitTest(int32_t x, int32_t y, int32_t w, int32_t h, int32_t boxW, i
       return 1;
   }
   return 0;
+}
+
+int32_t SwingHitTest(int32_t x, int32_t y, int32_t w, int32_t h, int32_t boxW, int32_t boxH,
+                     int32_t& facingOut) {
+  facingOut = player.facing;
+  if (player.swinging == 0 || player.animStep != 2) return 0;
+  return SwingReachTest(player.facing, x, y, w, h, boxW, boxH);
+}
+
+int SwingReachBoxes(int32_t facing, int32_t boxW, int32_t boxH, SwingReachBox* out, int capacity) {
+  if (facing < 0 || facing >= 8 || !out) return 0;
+  const SwingZone& zone = SwingZones[facing];
+  int count = 0;
+  for (int i = 0; i < zone.boxCount && count < capacity; ++i) {
+    const SwingBox& box = zone.boxes[i];
+    const int halfW = boxW / 2 + box.ex, halfH = boxH / 2 + box.ey;
+    out[count++] = {box.offsetX - halfW, box.offsetY - halfH, box.offsetX + halfW, box.offsetY + halfH};
+  }
+  return count;
 }

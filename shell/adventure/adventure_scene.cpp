@@ -2,17 +2,22 @@
 
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
+#include "shell/adventure/adventure_settings.h"
 #include "shell/adventure/difficulty.h"
 #include "shell/adventure/dragon_art.h"
 #include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/dragon_hud.h"
 #include "shell/adventure/edition_rules.h"
 #include "shell/adventure/ending_screen.h"
-#include "shell/adventure/dragon_hud.h"
+#include "shell/adventure/first_room_aids.h"
 #include "shell/adventure/hud.h"
 #include "shell/adventure/menu.h"
+#include "shell/adventure/music.h"
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/run_stats.h"
 #include "shell/adventure/screens.h"
+#include "shell/adventure/sound_effects.h"
+#include "field/stage.h"
 #include "shell/game.h"
 
 namespace {
@@ -55,9 +60,13 @@ void PlayFrame(const MenuPresses& presses) {
   CountDownGrace();
   TrackRoomEntry();
   CountRunFrame();
+  NoteControlsUsed();
+  PlayEventSounds();
+  DrawSwingReach();
   DrawPlayFrame();
   DrawAdventureHud();
   if (BossActive == 1) DrawDragonLifeBar();
+  DrawControlHints();
   elDraw::Present();
   if (LifeRunOut()) {
     KeepStill();
@@ -155,17 +164,39 @@ void GameOverFrame(const MenuPresses& presses) {
   }
 }
 
+// The menus' sounds follow what the keys did: the cursor moved, a choice
+// opened another screen or went back, play paused.
+void PlayMenuFeedback(AdventureScreen before, int32_t cursorBefore, const MenuPresses& presses) {
+  const AdventureScreen now = scene.screen;
+  if (before == AdventureScreen::Play) {
+    if (now == AdventureScreen::Paused) PlayMenuSound(MenuSound::Pause);
+    return;
+  }
+  if (before == AdventureScreen::Falling || now == AdventureScreen::Quit) return;
+  if (now != before) {
+    PlayMenuSound(presses.back ? MenuSound::Back : MenuSound::Select);
+  } else if (before == AdventureScreen::Settings && (presses.confirm || presses.back)) {
+    PlayMenuSound(presses.back ? MenuSound::Back : MenuSound::Select);  // within the settings' pages
+  } else if (scene.cursor != cursorBefore ||
+             (before == AdventureScreen::Settings && (presses.left || presses.right))) {
+    PlayMenuSound(MenuSound::Move);
+  }
+}
+
 }  // namespace
 
 void AdventureInit() {
   InstallAdventureRules();
   LoadFightArt();
+  LoadSoundEffects();
   Open(AdventureScreen::Title);
 }
 
 void AdventureFrame() {
   FrameStep = kGameStep;
   const MenuPresses presses = ReadMenuPresses();
+  const AdventureScreen before = scene.screen;
+  const int32_t cursorBefore = scene.cursor;
   switch (scene.screen) {
     case AdventureScreen::Title:
       TitleFrame(presses);
@@ -192,6 +223,10 @@ void AdventureFrame() {
       break;
   }
   if (scene.screen != AdventureScreen::Play) scene.timer += kGameStep;
+  PlayMenuFeedback(before, cursorBefore, presses);
+  const AdventureSettings& settings = CurrentAdventureSettings();
+  SetSoundEffectVolume(settings.volume);
+  UpdateMusic(SongFor(scene.screen, scene.settingsReturn, RoomX, RoomY, BossActive == 1), settings.musicVolume);
 }
 
 AdventureScreen CurrentAdventureScreen() { return scene.screen; }
@@ -202,6 +237,10 @@ void ResetAdventureScene() {
   scene = SceneRecord{};
   SetDifficulty(Difficulty::Normal);
   ResetTitleScreen();
+  ResetAdventureHud();
+  ResetFirstRoomAids();
+  ReleaseSoundEffects();
+  StopAdventureMusic();
   ResetSettingsMenu();
   UseClassicHooks();
   elSystem::SetEscapeQuits(true);

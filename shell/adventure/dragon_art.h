@@ -17,7 +17,7 @@ struct DragonArt {
 };
 
 const DragonArt& FightArt();
-// Loads the pictures (a missing one is reported and drawn as nothing).
+// Loads the pictures (a missing one is drawn as nothing).
 void LoadFightArt();
 
 // One fire-sheet cell centred on the screen point (cx, cy).

@@ -90,7 +90,7 @@ void BeginAttack(DragonPattern pattern, const PatternTiming& timing) {
       break;
     case DragonPattern::WingGust:
       gustBeat = 0.0f;
-      AnnounceGameEvent(GameEvent::WingBeat);
+      AnnounceGameEvent(GameEvent::WingGust);
       break;
     case DragonPattern::CallStrikers:
       CallStrikers();

@@ -93,7 +93,9 @@ void DrawDragonFight() {
   const DragonFight& f = dragonFight;
   const DragonArt& art = FightArt();
   DrawBreathWarning(f);
-  const Pose pose = ChoosePose(f);
+  Pose pose = ChoosePose(f);
+  // Without its hurt poses the dragon keeps its glare.
+  if (pose.sheet < 0) pose = {ObjDragonHead, 0, 0, pose.wingFrame};
   int sink = 0;
   if (f.step == DragonStep::Falling) sink = static_cast<int>(f.timer * 70.0f);
   if (f.step == DragonStep::Fallen) sink = 210;

@@ -5,6 +5,7 @@
 #include "actors/party/player.h"
 #include "el/system/el_system.h"
 #include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/first_room_aids.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void InstallAdventureRules() {
   editionHooks.debugReadouts = false;
   editionHooks.blowMayLand = BlowLandsOutsideGrace;
   editionHooks.onEvent = CollectEvent;
+  editionHooks.princessBlinkedOut = PrincessBlinksOutInGrace;
   elSystem::SetEscapeQuits(false);
 }
 

@@ -7,13 +7,17 @@
 //    labels, "hit" notices) and the life counter: its HUD shows them;
 //  - gives the party a grace of kGraceSeconds after a blow that cost a
 //    life, in which no blow lands (the classic game only shields whoever
-//    was hit, so three members struck in a row cost three lives at once);
+//    was hit, so three members struck in a row cost three lives at once),
+//    and the princess blinks through it whoever took the blow;
 //  - ends the play when the life runs out (it can go to 0 or below in the
 //    classic game and nothing happens): the princess falls, the game-over
 //    screen follows, and the player continues from the room's entry with
 //    full life and the party gathered, or goes back to the title;
 //  - collects the game's events (GameEvent) frame by frame, for the sound
-//    effects and the HUD;
+//    effects (sound_effects.h) and the controls' hints;
+//  - draws its HUD (hud.h) and the first-room aids (first_room_aids.h: the
+//    controls until used, the swing's reach when a member stands in it)
+//    over the play, and plays music by screen and room (music.h);
 //  - reads Escape (and the controller's Start) as the pause key instead of
 //    quitting the program at once;
 //  - after the classic entrance, the dragon fights (dragon_fight.h), and

@@ -45,7 +45,7 @@ void DrawHall() {
     }
   }
   // The window and banners behind where the dragon stood.
-  elDraw::Draw(200, 20, FightArt().endingHall, 0, 0, 400, 260);
+  if (FightArt().endingHall >= 0) elDraw::Draw(200, 20, FightArt().endingHall, 0, 0, 400, 260);
 }
 
 // The princess in the middle facing the player, the party around her, all
@@ -74,7 +74,7 @@ void DrawTwinkles(float seconds) {
 void DrawCredits(float seconds) {
   const float t = seconds - kCreditsFrom;
   if (t < 0.0f) return;
-  elDraw::HalfFillRect(120, 0, 680, 600, 0);
+  DimScreen();
   constexpr int kSpacing = 90;
   const int firstTop = 600 - static_cast<int>(t * 45.0f);
   for (int i = 0; i <= kCreditCount; ++i) {

@@ -1,3 +1,175 @@
 #include "shell/adventure/hud.h"
 
-void DrawAdventureHud() {}
+#include <algorithm>
+#include <cstdio>
+
+#include "actors/party/party.h"
+#include "actors/party/player.h"
+#include "el/draw/el_draw.h"
+#include "el/text/el_text.h"
+#include "field/stage.h"
+#include "shell/adventure/hud_sheet.h"
+#include "shell/adventure/menu.h"
+#include "shell/adventure/play_session.h"
+#include "shell/adventure/program_files.h"
+#include "shell/adventure/room_kinds.h"
+
+namespace {
+
+using hud_sheet::Cell;
+
+// Where the three panels stand: the life at the top left, the map at the
+// top right, the party at the bottom left, all over the border of the room.
+constexpr int kLifeX = 24, kLifeY = 18;
+constexpr int kMapX = 784 - 8 - hud_sheet::kMapPanel.w, kMapY = 18;
+constexpr int kPartyX = 24, kPartyY = 588 - 6 - hud_sheet::kPartyPanel.h;
+constexpr int kHeartStep = 18;
+
+struct HudRecord {
+  int sheet = -1;       // the HUD picture, -1 before it is loaded
+  bool looked = false;  // the load was tried (a missing file is tried once)
+  int frames = 0;       // HUD frames drawn, for the blinking marker
+};
+HudRecord hud;
+
+bool SheetReady() {
+  if (!hud.looked) {
+    hud.looked = true;
+    if (ProgramFileExists(hud_sheet::kFileName)) {
+      hud.sheet = elDraw::LoadObject(hud_sheet::kFileName, 2);
+      if (hud.sheet >= 0) elDraw::SetObjectCornerColorKey(hud.sheet);
+    }
+  }
+  return hud.sheet >= 0;
+}
+
+void Put(int x, int y, const Cell& c) { elDraw::Draw(x, y, hud.sheet, c.x, c.y, c.x + c.w, c.y + c.h); }
+
+void DrawLife() {
+  Put(kLifeX, kLifeY, hud_sheet::kLifePanel);
+  const int full = FullHearts(player.life);
+  const bool half = HalfHeart(player.life);
+  for (int i = 0; i < kHudHearts; ++i) {
+    const Cell& c = i < full ? hud_sheet::kHeartFull : (i == full && half) ? hud_sheet::kHeartHalf
+                                                                          : hud_sheet::kHeartEmpty;
+    Put(kLifeX + 10 + i * kHeartStep, kLifeY + 9, c);
+  }
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", static_cast<int>(std::max<int32_t>(player.life, 0)));
+  DrawText(kLifeX + 10 + kHudHearts * kHeartStep + 4, kLifeY + 8, number, 16, TextRgb(255, 240, 190));
+}
+
+const Cell& StateIcon(MemberHudState state) {
+  switch (state) {
+    case MemberHudState::Flying:
+      return hud_sheet::kStateFlying;
+    case MemberHudState::Stunned:
+      return hud_sheet::kStateStunned;
+    case MemberHudState::Waiting:
+      return hud_sheet::kStateWaiting;
+    default:
+      return hud_sheet::kStateWith;
+  }
+}
+
+const char* StateLabel(MemberHudState state) {
+  switch (state) {
+    case MemberHudState::With:
+      return "いっしょ";
+    case MemberHudState::Flying:
+      return "とんでる";
+    case MemberHudState::Stunned:
+      return "ふらふら";
+    case MemberHudState::Waiting:
+      return "よんでね";
+    case MemberHudState::NotMet:
+      break;
+  }
+  return "";
+}
+
+void DrawParty() {
+  Put(kPartyX, kPartyY, hud_sheet::kPartyPanel);
+  for (int k = 0; k < MemberCount; ++k) {
+    const MemberHudState state = HudStateOf(k);
+    const int frameX = kPartyX + hud_sheet::kFrameLeft + k * hud_sheet::kFrameStep;
+    const int frameY = kPartyY + hud_sheet::kFrameTop;
+    const int in = hud_sheet::kPortraitInset;
+    const bool met = state != MemberHudState::NotMet;
+    Put(frameX + in, frameY + in, hud_sheet::PortraitCell(met ? k : hud_sheet::kUnknownPortrait));
+    if (!met) continue;
+    // A member away from her (flying, dazed, left behind) is dimmed, and
+    // the one waiting for the call pulses, so the eye finds who to fetch.
+    if (state == MemberHudState::Stunned || (state == MemberHudState::Waiting && hud.frames / 20 % 2 == 0)) {
+      elDraw::HalfFillRect(frameX + in, frameY + in, frameX + in + hud_sheet::kPortrait,
+                           frameY + in + hud_sheet::kPortrait, 0);
+    }
+    const Cell& icon = StateIcon(state);
+    Put(frameX + hud_sheet::kFrameSize - icon.w - 1, frameY - 3, icon);
+    // The state's word on a dark band along the portrait's foot.
+    const int bandTop = frameY + in + hud_sheet::kPortrait - 13;
+    elDraw::HalfFillRect(frameX + in, bandTop, frameX + in + hud_sheet::kPortrait, bandTop + 13, 0);
+    elDraw::HalfFillRect(frameX + in, bandTop, frameX + in + hud_sheet::kPortrait, bandTop + 13, 0);
+    DrawText(frameX + in + 1, bandTop + 1, StateLabel(state), 11, TextRgb(255, 255, 255));
+  }
+}
+
+void DrawMap() {
+  Put(kMapX, kMapY, hud_sheet::kMapPanel);
+  const uint32_t visited = VisitedRooms();
+  for (int row = 0; row < kRoomsDown; ++row) {
+    for (int column = 0; column < kRoomsAcross; ++column) {
+      const int x = kMapX + hud_sheet::kSlotLeft + column * (hud_sheet::kSlotW + hud_sheet::kSlotGap);
+      const int y = kMapY + hud_sheet::kSlotTop + row * (hud_sheet::kSlotH + hud_sheet::kSlotGap);
+      const bool seen = visited & (1u << (row * kRoomsAcross + column));
+      const Cell& room = !seen ? hud_sheet::kRoomUnseen
+                         : KindOfRoom(column, row) == RoomKind::Castle ? hud_sheet::kRoomCastle
+                                                                       : hud_sheet::kRoomField;
+      Put(x, y, room);
+      if (column == RoomX && row == RoomY) {
+        Put(x - 2, y - 2, hud_sheet::kRoomCurrent);
+        if (hud.frames / 30 % 2 == 0) Put(x + 2, y + 1, hud_sheet::kMapMarker);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+MemberHudState HudStateOf(int member) {
+  if (member < 0 || member >= MemberCount) return MemberHudState::NotMet;
+  switch (memberState[member]) {
+    case Absent:
+      return MemberHudState::NotMet;
+    case Flying:
+      return MemberHudState::Flying;
+    case Landed:
+      return MemberHudState::Stunned;
+    case Idle:
+      return partyMembers[member].knockPhase < 2 ? MemberHudState::Stunned : MemberHudState::Waiting;
+    default:
+      return partyMembers[member].knockPhase < 2 ? MemberHudState::Stunned : MemberHudState::With;
+  }
+}
+
+int FullHearts(int32_t life) { return std::clamp(life / 2, 0, kHudHearts); }
+
+bool HalfHeart(int32_t life) { return life > 0 && life / 2 < kHudHearts && life % 2 == 1; }
+
+void DrawAdventureHud() {
+  ++hud.frames;
+  if (!SheetReady()) {
+    // Without its pictures the HUD still tells the life.
+    char line[32];
+    std::snprintf(line, sizeof line, "いのち %d", static_cast<int>(std::max<int32_t>(player.life, 0)));
+    DrawText(kLifeX, kLifeY, line, 18, TextRgb(255, 240, 190));
+    return;
+  }
+  DrawLife();
+  DrawParty();
+  DrawMap();
+}
+
+int HudSheetObject() { return SheetReady() ? hud.sheet : -1; }
+
+void ResetAdventureHud() { hud = HudRecord{}; }

@@ -2,4 +2,27 @@
 // The adventure's HUD, drawn over the frame picture after every play frame:
 // the life as hearts, each member's portrait with its state, and the map
 // of the nine rooms with those visited (VisitedRooms) and the current one.
+#include <cstdint>
+
+// What the HUD shows of a party member.
+enum class MemberHudState {
+  NotMet,   // not in the story yet
+  With,     // following her, standing by her, gathering or riding with her
+  Flying,   // sent flying by the swing
+  Stunned,  // dazed after a flight or reeling from a blow
+  Waiting,  // left standing: the call brings it back
+};
+MemberHudState HudStateOf(int member);
+
+// Hearts the life fills, each worth two points: at least kHudHearts slots
+// are drawn, full, half or empty.
+constexpr int kHudHearts = 10;
+int FullHearts(int32_t life);
+bool HalfHeart(int32_t life);
+
 void DrawAdventureHud();
+// The HUD's picture (hud_sheet.h), loaded on first use; -1 without one.
+int HudSheetObject();
+// Forgets the HUD's picture (the drawing layer's table was cleared); the
+// next HUD frame loads it again.
+void ResetAdventureHud();

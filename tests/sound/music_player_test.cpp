@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -193,3 +194,37 @@ TEST_F(MusicTest, WithoutASoundfontSongsStillRunSilently) {
 }
 
 }  // namespace
+
+TEST_F(MusicTest, StartingTheSynthesiserLeavesTheRandomSequenceWhereItWas) {
+  platform::ReleaseMusic();
+  std::srand(77);
+  const int first = std::rand();
+  const int second = std::rand();
+  std::srand(77);
+  EXPECT_EQ(std::rand(), first);
+  ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
+  EXPECT_EQ(std::rand(), second) << "the synthesiser's start drew from the game's random numbers";
+}
+
+TEST_F(MusicTest, MusicVolumeScalesTheMusicAndIsHeldToItsRange) {
+  platform::ReleaseMusic();
+  ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
+  if (!HaveSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  ASSERT_TRUE(platform::PlayMusicFromStart());
+  const std::vector<float> full = Render(4096);
+  platform::ReleaseMusic();
+  ASSERT_TRUE(platform::OpenMusicFile(folder_ + "song.mid"));
+  platform::SetMusicVolume(0.25f);
+  ASSERT_TRUE(platform::PlayMusicFromStart());
+  const std::vector<float> quarter = Render(4096);
+  for (size_t i = 0; i < full.size(); ++i) ASSERT_FLOAT_EQ(quarter[i], full[i] * 0.25f) << i;
+
+  const struct {
+    float asked, held;
+  } kCases[] = {{-1.0f, 0.0f}, {2.0f, 1.0f}, {std::nanf(""), 0.0f}, {0.5f, 0.5f}};
+  for (const auto& c : kCases) {
+    platform::SetMusicVolume(c.asked);
+    EXPECT_EQ(platform::MusicVolume(), c.held) << c.asked;
+  }
+  platform::SetMusicVolume(1.0f);
+}

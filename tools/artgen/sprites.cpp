@@ -29,6 +29,7 @@ bool WriteSprites(const std::string& outDir) {
   ok = WriteEndingHall(outDir) && ok;
   ok = WriteArcherSheet(outDir + "bmp/atya.bmp") && ok;
   ok = WriteBlockerSheet(outDir + "bmp/tate1.bmp") && ok;
+  ok = WriteHud(outDir) && ok;
   return ok;
 }
 

@@ -18,5 +18,7 @@ bool WriteShockField(const std::string& outDir);
 bool WriteCharge(const std::string& outDir);
 bool WriteFrame(const std::string& outDir);
 bool WriteUnusedPictures(const std::string& outDir);
+// The adventure edition's HUD sheet.
+bool WriteHud(const std::string& outDir);
 
 }  // namespace art

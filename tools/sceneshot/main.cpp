@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     if (line.command == ScriptCommand::Data) setup.dataFolder = line.text;
     if (line.command == ScriptCommand::Pictures) setup.pictureFolder = line.text;
     if (line.command == ScriptCommand::Seed) setup.seed = static_cast<unsigned>(line.number);
+    if (line.command == ScriptCommand::Edition) EditionFromName(line.text, setup.edition);
   }
 
   StartScene(setup);

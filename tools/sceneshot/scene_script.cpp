@@ -64,6 +64,12 @@ bool ParseSceneScript(const std::string& text, std::vector<ScriptLine>& lines, s
       if (framesSeen) return fail(verb + " must come before the first frames line");
       line.command = verb == "data" ? ScriptCommand::Data : ScriptCommand::Pictures;
       line.text = rest[0];
+    } else if (verb == "edition") {
+      Edition edition;
+      if (rest.size() != 1 || !EditionFromName(rest[0], edition)) return fail("edition needs classic or adventure");
+      if (framesSeen) return fail("edition must come before the first frames line");
+      line.command = ScriptCommand::Edition;
+      line.text = rest[0];
     } else if (verb == "seed") {
       if (rest.size() != 1 || !ParseCount(rest[0], 0, UINT_MAX, line.number)) return fail("seed needs a number");
       if (framesSeen) return fail("seed must come before the first frames line");

@@ -3,15 +3,17 @@
 //   data <folder>            data files (stagedata.txt, map01_*.txt)
 //   pictures <folder>        the game's picture folder
 //   seed <n>                 random seed
-//   frames <n> [keys K,K..]  run n frames holding the keys (UP DOWN LEFT RIGHT B C V)
+//   edition <name>           classic (the default) or adventure
+//   frames <n> [keys K,K..]  run n frames holding the keys (UP DOWN LEFT RIGHT B C V
+//                            RETURN ESCAPE)
 //   shot <file.bmp>          write the last presented frame
 //   state                    print the princess's, the party's and the room's state
-// data, pictures and seed must come before the first frames line.
+// data, pictures, seed and edition must come before the first frames line.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-enum class ScriptCommand { Data, Pictures, Seed, Frames, Shot, State };
+enum class ScriptCommand { Data, Pictures, Seed, Edition, Frames, Shot, State };
 
 struct ScriptLine {
   ScriptCommand command = ScriptCommand::Frames;
