@@ -20,5 +20,7 @@ if ! wait "$build"; then
   exit 1
 fi
 echo "Keys: arrows (or W A S D) walk, B held dashes, C swings, V calls the party, Alt+Enter or F11 full screen, F12 screenshot, Escape quits (in the adventure edition it pauses)."
+# A relative record file is kept in the folder the game was started from.
+export POKOPOKO_START_DIR="${POKOPOKO_START_DIR:-$PWD}"
 cd "$here/build/bin"
 exec ./pokopoko "$@"

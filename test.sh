@@ -12,6 +12,10 @@ bash "$here/scripts/build.sh" build -DPOKO_TESTS=ON -DPOKO_BENCH=ON -DPOKO_TOOLS
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 bash "$here/scripts/check_install.sh" "$here/build"
 
+# The library alone: installed from this build, the examples built against
+# it and run headless for a few frames each.
+bash "$here/scripts/check_examples.sh" "$here/build"
+
 # The sanitizer build is made with clang, which also builds the fuzz targets
 # there; their tests fuzz each reader for 20 s from its seed inputs. A
 # folder configured earlier with another compiler is made afresh.

@@ -1,9 +1,12 @@
 // Mixing 64 voices of 16-bit 22 050 Hz mono, each with its own volume, pan
 // and frequency, into 1024-frame blocks of 44 100 Hz 16-bit stereo: our
 // mixer (the block the device's thread renders) side by side with OpenAL
-// Soft rendering the same voices through its loopback device. After the run
+// Soft rendering the same voices through its loopback device, and our mixer
+// once more in its worst case (every voice gliding, some stopping and
+// starting each block; the time of those calls counts too). After the run
 // the summary gives each one's share of one core (block time against the
-// 23.2 ms a block lasts), its worst block and the ratio of the two.
+// 23.2 ms a block lasts), its worst block and the ratio of ours to OpenAL
+// Soft.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -71,7 +74,7 @@ double ThreadCpuMs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
-Measure ours, openalDefault, openalLinear;
+Measure ours, oursEdges, openalDefault, openalLinear;
 std::string openalDefaultResampler;
 
 // Times each block on its own for the worst case; Google Benchmark's own
@@ -101,13 +104,9 @@ void TimeBlocks(benchmark::State& state, Measure& measure, Render render) {
   state.counters["worst_block_cpu_ms"] = worstCpu;
 }
 
-void BM_OurMixer(benchmark::State& state) {
-  platform::ResetAudioForTesting();
-  platform::UseHeadlessAudio(true);
-  if (!platform::OpenAudioDevice()) {
-    state.SkipWithError("the headless device did not open");
-    return;
-  }
+// The voices playing through our mixer on the headless device.
+std::vector<platform::AudioBuffer*> StartOurVoices() {
+  std::vector<platform::AudioBuffer*> buffers;
   for (const Voice& voice : MakeVoices()) {
     platform::AudioBuffer* buffer = platform::CreateAudioBuffer(
         {1, kVoiceRate, 16}, static_cast<uint32_t>(voice.samples.size() * 2));
@@ -119,7 +118,19 @@ void BM_OurMixer(benchmark::State& state) {
     platform::SetAudioBufferPan(buffer, voice.pan);
     platform::SetAudioBufferFrequency(buffer, voice.frequency);
     platform::PlayAudioBuffer(buffer, true);
+    buffers.push_back(buffer);
   }
+  return buffers;
+}
+
+void BM_OurMixer(benchmark::State& state) {
+  platform::ResetAudioForTesting();
+  platform::UseHeadlessAudio(true);
+  if (!platform::OpenAudioDevice()) {
+    state.SkipWithError("the headless device did not open");
+    return;
+  }
+  StartOurVoices();
   std::vector<uint8_t> out(kBlock * 4);
   TimeBlocks(state, ours, [&] {
     platform::RenderAudio(out.data(), static_cast<int>(out.size()));
@@ -128,6 +139,36 @@ void BM_OurMixer(benchmark::State& state) {
   platform::ResetAudioForTesting();
 }
 BENCHMARK(BM_OurMixer)->Unit(benchmark::kMicrosecond);
+
+// The mixer's worst case: before every block each voice changes volume and
+// pan (so every one glides) and eight of them stop and start again in
+// mid-sound (eight tails fading out, eight voices fading in).
+void BM_OurMixer_AllEdges(benchmark::State& state) {
+  platform::ResetAudioForTesting();
+  platform::UseHeadlessAudio(true);
+  if (!platform::OpenAudioDevice()) {
+    state.SkipWithError("the headless device did not open");
+    return;
+  }
+  const std::vector<platform::AudioBuffer*> buffers = StartOurVoices();
+  std::vector<uint8_t> out(kBlock * 4);
+  int block = 0;
+  TimeBlocks(state, oursEdges, [&] {
+    for (size_t v = 0; v < buffers.size(); ++v) {
+      platform::SetAudioBufferVolume(buffers[v], -static_cast<int32_t>((v * 47 + block * 131) % 3000));
+      platform::SetAudioBufferPan(buffers[v], static_cast<int32_t>((v * 2731 + block * 977) % 16001) - 8000);
+      if ((v + block) % 8 == 0) {
+        platform::StopAudioBuffer(buffers[v]);
+        platform::PlayAudioBuffer(buffers[v], true);
+      }
+    }
+    platform::RenderAudio(out.data(), static_cast<int>(out.size()));
+    benchmark::DoNotOptimize(out.data());
+    ++block;
+  });
+  platform::ResetAudioForTesting();
+}
+BENCHMARK(BM_OurMixer_AllEdges)->Unit(benchmark::kMicrosecond);
 
 struct OpenAl {
   ALCdevice* device = nullptr;
@@ -248,7 +289,7 @@ void PrintLine(const char* name, const Measure& m) {
   if (!m.ran) return;
   std::printf("  %-34s %7.1f us per block  %5.2f %% of a core  worst %6.3f ms (CPU %6.3f ms)", name,
               m.meanMs * 1000.0, 100.0 * m.meanMs / kBlockMs, m.worstMs, m.worstCpuMs);
-  if (ours.ran && &m != &ours) std::printf("  ours/this %.2f", ours.meanMs / m.meanMs);
+  if (ours.ran && &m != &ours && &m != &oursEdges) std::printf("  ours/this %.2f", ours.meanMs / m.meanMs);
   std::printf("\n");
 }
 
@@ -261,6 +302,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("64 voices, 22 050 Hz mono into 44 100 Hz stereo, 1024-frame blocks (%.1f ms each):\n", kBlockMs);
   PrintLine("our mixer", ours);
+  PrintLine("our mixer, every voice on an edge", oursEdges);
   const std::string defaultName = "OpenAL Soft (" + openalDefaultResampler + ", its default)";
   PrintLine(defaultName.c_str(), openalDefault);
   PrintLine("OpenAL Soft (Linear)", openalLinear);

@@ -1,43 +1,26 @@
-// The audio front: the device state, the buffers and their settings under
-// the device lock, the render entry the device pulls, and the headless pull.
+// The audio front: the device, and the buffers and their settings under the
+// device lock.
 #include "platform/audio.h"
 
 #include <algorithm>
-#include <array>
+#include <chrono>
+#include <cstdio>
 #include <mutex>
+#include <thread>
 
 #include "platform/audio_device.h"
 #include "platform/audio_mixer.h"
+#include "platform/audio_ramps.h"
+#include "platform/audio_settings.h"
+#include "platform/audio_state.h"
 #include "platform/window.h"
+#include "platform/program_identity.h"
 
 namespace platform {
 namespace {
 
 constexpr uint32_t kMaxBufferBytes = 256u << 20;
 
-struct AudioState {
-  // The device lock. Recursive, so that a caller holding a buffer locked
-  // may still change settings; the device's thread takes it per block.
-  std::recursive_mutex lock;
-  int headlessSetting = -1;  // -1: follow the window layer
-  bool missingForTesting = false;
-  bool open = false;
-  bool openHeadless = false;  // the backend chosen when the device opened
-  AudioFormat format;
-  std::vector<AudioBuffer*> buffers;
-  AudioMusicRender music = nullptr;
-  void* musicUser = nullptr;
-  // One block of the floating-point stereo mix, kept here so that
-  // rendering never allocates.
-  std::array<float, 2 * kAudioBlockFrames> mix{};
-};
-
-AudioState& State() {
-  static AudioState state;
-  return state;
-}
-
-using Guard = std::lock_guard<std::recursive_mutex>;
 
 template <typename T>
 T Clamp(T v, T lo, T hi) {
@@ -46,12 +29,27 @@ T Clamp(T v, T lo, T hi) {
 
 // Opens the chosen backend in `format`; the device lock must not be held.
 bool OpenBackend(bool headless, const AudioFormat& format) {
-  if (headless) return !State().missingForTesting;
+  if (headless) return !SharedAudioState().missingForTesting;
   return sdl::OpenAudio(format);
 }
 
 void CloseBackend(bool headless) {
   if (!headless) sdl::CloseAudio();
+}
+
+// With the lock held: a buffer that plays and is about to jump or go quiet
+// leaves a tail fading out from where it was.
+void LeaveTail(AudioState& s, const AudioBuffer& buffer) {
+  if (s.open && buffer.playing) mixer::AddTail(s.tails, buffer, s.format.rate);
+}
+
+// With the lock held, after a change of gains.
+void FollowGains(AudioState& s, AudioBuffer& buffer) {
+  if (s.open && buffer.playing) {
+    mixer::GlideToGains(buffer, s.format.rate);
+  } else {
+    mixer::SettleGains(buffer);
+  }
 }
 
 }  // namespace
@@ -65,15 +63,15 @@ bool IsValidAudioFormat(const AudioFormat& format) {
          format.rate >= 100 && format.rate <= 200000;
 }
 
-void UseHeadlessAudio(bool headless) { State().headlessSetting = headless ? 1 : 0; }
+void UseHeadlessAudio(bool headless) { SharedAudioState().headlessSetting = headless ? 1 : 0; }
 
 bool IsHeadlessAudio() {
-  const int setting = State().headlessSetting;
+  const int setting = SharedAudioState().headlessSetting;
   return setting < 0 ? IsHeadless() : setting == 1;
 }
 
 bool OpenAudioDevice() {
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   if (IsAudioDeviceOpen()) return true;
   const bool headless = IsHeadlessAudio();
   const AudioFormat format;
@@ -81,32 +79,74 @@ bool OpenAudioDevice() {
     Guard guard(s.lock);
     s.format = format;  // before the device's thread can render
   }
-  if (!OpenBackend(headless, format)) return false;
+  // Read before the lock: the settings file is read on its first question.
+  const AudioMasterVolumes fromSettings = ReadAudioVolumeSettings();
+  if (!OpenBackend(headless, format)) {
+    // The audio system's own complaints are kept off standard error; this
+    // one line says what it means for the player.
+    if (!s.silenceReported) {
+      s.silenceReported = true;
+      Report("no sound device could be opened; the program runs silent\n");
+    }
+    return false;
+  }
   Guard guard(s.lock);
+  if (!s.volumesSetByProgram) ApplyVolumes(s, fromSettings, false);
   s.openHeadless = headless;
   s.open = true;
   return true;
 }
 
+// An output that plays through its own thread is faded to silence before it
+// closes: the mix glides to 0 and the device is given two blocks to play it
+// (within 100 ms, should it have stopped pulling).
+void FadeBeforeClosing(AudioState& s) {
+  uint64_t start;
+  {
+    Guard guard(s.lock);
+    mixer::SetMasterGain(s.closingGain, 0.0f, s.format.rate, true);
+    start = s.framesRendered;
+  }
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+  while (std::chrono::steady_clock::now() < limit) {
+    {
+      Guard guard(s.lock);
+      if (s.framesRendered >= start + 2 * kAudioBlockFrames) return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
 void CloseAudioDevice() {
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   bool headless;
   {
     Guard guard(s.lock);
     if (!s.open) return;
-    s.open = false;
     headless = s.openHeadless;
+  }
+  if (!headless) FadeBeforeClosing(s);
+  {
+    Guard guard(s.lock);
+    s.open = false;
+    // The tails belong to what was playing; they must not sound later.
+    mixer::ClearTails(s.tails);
+    // What still plays resumes in mid-sound when an output opens again.
+    for (AudioBuffer* buffer : s.buffers) {
+      if (buffer->playing && buffer->position != 0) mixer::FadeIn(*buffer, s.format.rate);
+    }
+    mixer::SetMasterGain(s.closingGain, 1.0f, s.format.rate, false);
   }
   CloseBackend(headless);
 }
 
 bool IsAudioDeviceOpen() {
-  Guard guard(State().lock);
-  return State().open;
+  Guard guard(SharedAudioState().lock);
+  return SharedAudioState().open;
 }
 
 bool SetAudioDeviceFormat(const AudioFormat& format) {
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   if (!IsValidAudioFormat(format)) return false;
   AudioFormat previous;
   bool headless;
@@ -123,6 +163,7 @@ bool SetAudioDeviceFormat(const AudioFormat& format) {
   {
     Guard guard(s.lock);
     s.format = format;
+    mixer::ClearTails(s.tails);  // rendered at the old rate
   }
   if (OpenBackend(headless, format)) return true;
   {
@@ -137,12 +178,12 @@ bool SetAudioDeviceFormat(const AudioFormat& format) {
 }
 
 AudioFormat AudioDeviceFormat() {
-  Guard guard(State().lock);
-  return State().open ? State().format : AudioFormat();
+  Guard guard(SharedAudioState().lock);
+  return SharedAudioState().open ? SharedAudioState().format : AudioFormat();
 }
 
 AudioBuffer* CreateAudioBuffer(const AudioFormat& format, uint32_t bytes) {
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   if (!IsValidAudioFormat(format) || bytes > kMaxBufferBytes) return nullptr;
   const uint32_t frames = bytes / static_cast<uint32_t>(format.BlockAlign());
   if (frames == 0) return nullptr;
@@ -159,7 +200,7 @@ AudioBuffer* CreateAudioBuffer(const AudioFormat& format, uint32_t bytes) {
 
 void DestroyAudioBuffer(AudioBuffer* buffer) {
   if (buffer == nullptr) return;
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   {
     Guard guard(s.lock);
     auto it = std::find(s.buffers.begin(), s.buffers.end(), buffer);
@@ -181,7 +222,7 @@ uint32_t AudioBufferSize(const AudioBuffer* buffer) { return buffer == nullptr ?
 bool LockAudioBuffer(AudioBuffer* buffer, uint32_t offset, uint32_t bytes, AudioLock& lock) {
   lock = AudioLock();
   if (buffer == nullptr || bytes == 0 || offset >= buffer->bytes) return false;
-  State().lock.lock();
+  SharedAudioState().lock.lock();
   ++buffer->lockCount;
   bytes = std::min(bytes, buffer->bytes);
   lock.part1 = buffer->Bytes() + offset;
@@ -195,7 +236,7 @@ bool LockAudioBuffer(AudioBuffer* buffer, uint32_t offset, uint32_t bytes, Audio
 
 void UnlockAudioBuffer(AudioBuffer* buffer, const AudioLock&) {
   if (buffer == nullptr) return;
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   Guard guard(s.lock);
   if (buffer->lockCount == 0) return;
   --buffer->lockCount;
@@ -204,119 +245,95 @@ void UnlockAudioBuffer(AudioBuffer* buffer, const AudioLock&) {
 
 void PlayAudioBuffer(AudioBuffer* buffer, bool looping) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  AudioState& s = SharedAudioState();
+  Guard guard(s.lock);
   buffer->looping = looping;
+  if (buffer->playing) return;
   buffer->playing = true;
+  // From its first frame a sound begins as it was made; from anywhere else
+  // it would begin with a jump.
+  if (buffer->position == 0) {
+    mixer::SettleGains(*buffer);
+  } else {
+    mixer::FadeIn(*buffer, s.format.rate);
+  }
 }
 
 void StopAudioBuffer(AudioBuffer* buffer) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  AudioState& s = SharedAudioState();
+  Guard guard(s.lock);
+  LeaveTail(s, *buffer);
   buffer->playing = false;
+  mixer::SettleGains(*buffer);
 }
 
 bool IsAudioBufferPlaying(const AudioBuffer* buffer) {
   if (buffer == nullptr) return false;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return buffer->playing;
 }
 
 uint32_t GetAudioBufferPosition(const AudioBuffer* buffer) {
   if (buffer == nullptr) return 0;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return static_cast<uint32_t>(buffer->position >> 32) * static_cast<uint32_t>(buffer->format.BlockAlign());
 }
 
 bool SetAudioBufferPosition(AudioBuffer* buffer, uint32_t bytes) {
   if (buffer == nullptr || bytes >= buffer->bytes) return false;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   buffer->position = static_cast<uint64_t>(bytes / static_cast<uint32_t>(buffer->format.BlockAlign())) << 32;
   return true;
 }
 
 void SetAudioBufferVolume(AudioBuffer* buffer, int32_t millibels) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  AudioState& s = SharedAudioState();
+  Guard guard(s.lock);
   buffer->volume = Clamp(millibels, kAudioVolumeSilent, kAudioVolumeFull);
   mixer::UpdateGains(*buffer);
+  FollowGains(s, *buffer);
 }
 
 int32_t GetAudioBufferVolume(const AudioBuffer* buffer) {
   if (buffer == nullptr) return kAudioVolumeSilent;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return buffer->volume;
 }
 
 void SetAudioBufferPan(AudioBuffer* buffer, int32_t pan) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  AudioState& s = SharedAudioState();
+  Guard guard(s.lock);
   buffer->pan = Clamp(pan, kAudioPanLeft, kAudioPanRight);
   mixer::UpdateGains(*buffer);
+  FollowGains(s, *buffer);
 }
 
 int32_t GetAudioBufferPan(const AudioBuffer* buffer) {
   if (buffer == nullptr) return 0;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return buffer->pan;
 }
 
 void SetAudioBufferFrequency(AudioBuffer* buffer, uint32_t hz) {
   if (buffer == nullptr) return;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   buffer->frequency = Clamp(hz, kAudioFrequencyMin, kAudioFrequencyMax);
 }
 
 uint32_t GetAudioBufferFrequency(const AudioBuffer* buffer) {
   if (buffer == nullptr) return 0;
-  Guard guard(State().lock);
+  Guard guard(SharedAudioState().lock);
   return buffer->frequency;
 }
 
-void SetAudioMusicSource(AudioMusicRender render, void* user) {
-  AudioState& s = State();
-  Guard guard(s.lock);
-  s.music = render;
-  s.musicUser = render == nullptr ? nullptr : user;
-}
-
-void RenderAudio(uint8_t* out, int bytes) {
-  if (out == nullptr || bytes <= 0) return;
-  AudioState& s = State();
-  Guard guard(s.lock);
-  const int frameBytes = s.format.BlockAlign();
-  int frames = s.open ? bytes / frameBytes : 0;
-  while (frames > 0) {
-    const int block = std::min(frames, kAudioBlockFrames);
-    std::fill(s.mix.begin(), s.mix.begin() + 2 * block, 0.0f);
-    for (AudioBuffer* buffer : s.buffers) mixer::MixBuffer(*buffer, s.mix.data(), block, s.format.rate);
-    if (s.music != nullptr) s.music(s.mix.data(), block, s.format.rate, s.musicUser);
-    mixer::ConvertMix(s.mix.data(), block, s.format, out);
-    out += block * frameBytes;
-    bytes -= block * frameBytes;
-    frames -= block;
-  }
-  // A partial frame at the end (the device never asks for one) is silence.
-  std::fill(out, out + bytes, static_cast<uint8_t>(s.format.bits == 8 ? 0x80 : 0));
-}
-
-std::vector<uint8_t> PullAudioForTesting(int frames) {
-  AudioState& s = State();
-  AudioFormat format;
-  {
-    Guard guard(s.lock);
-    if (!s.open || !s.openHeadless || frames <= 0) return {};
-    format = s.format;
-  }
-  std::vector<uint8_t> out(static_cast<size_t>(frames) * static_cast<size_t>(format.BlockAlign()));
-  RenderAudio(out.data(), static_cast<int>(out.size()));
-  return out;
-}
-
-void SetAudioDeviceMissingForTesting(bool missing) { State().missingForTesting = missing; }
+void SetAudioDeviceMissingForTesting(bool missing) { SharedAudioState().missingForTesting = missing; }
 
 void ResetAudioForTesting() {
   CloseAudioDevice();
-  AudioState& s = State();
+  AudioState& s = SharedAudioState();
   Guard guard(s.lock);
   for (AudioBuffer* buffer : s.buffers) {
     for (; buffer->lockCount > 0; --buffer->lockCount) s.lock.unlock();
@@ -326,8 +343,13 @@ void ResetAudioForTesting() {
   s.music = nullptr;
   s.musicUser = nullptr;
   s.format = AudioFormat();
+  mixer::ClearTails(s.tails);
+  s.volumesSetByProgram = false;
+  ApplyVolumes(s, AudioMasterVolumes(), false);
+  s.limiter = mixer::Limiter();
   s.headlessSetting = -1;
   s.missingForTesting = false;
+  s.silenceReported = false;
 }
 
 }  // namespace platform

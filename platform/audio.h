@@ -3,7 +3,19 @@
 // samples in its own format (8-bit unsigned or 16-bit signed, mono or
 // stereo, any rate) and plays them at its own volume, pan and frequency; the
 // mixer adds every playing buffer into one floating-point mix, adds the music
-// source, clips to the device's format and hands the block to the device.
+// source, scales the sum by the master volumes, limits it and hands the
+// block to the device in its format.
+//
+// The mixer shapes only the edges of a sound, never its level, rate or
+// timing: a change of volume or pan glides to the new gains over 4 ms; a
+// start in mid-sound rises from silence over 4 ms; a buffer stopped while
+// playing fades out over 4 ms from where it was (its own state changes at
+// once: stopped, the cursor where it stopped). A start at position 0 is
+// sudden, as the sound itself begins; moving the cursor of a playing
+// buffer and destroying it are sudden too (stop it first to fade it). The
+// limiter leaves the mix exactly as it is until a sample would pass full
+// scale; it then brings the sum down to -3 dBFS smoothly instead of
+// clipping it, and rests again once the mix is back under -3 dBFS.
 //
 // Two backends: SDL's audio device, and a headless one (chosen with
 // UseHeadlessAudio, or by default when the window layer is headless) that
@@ -119,13 +131,29 @@ uint32_t GetAudioBufferFrequency(const AudioBuffer* buffer);
 
 // The music source: called once per mixed block (on the audio thread, or in
 // PullAudioForTesting headless) with the device lock held, after the buffers
-// are mixed and before the clip. It adds (never overwrites) `frames`
+// are mixed and before the limiter. It adds (never overwrites) `frames`
 // interleaved stereo frames at `rate` Hz into the mix, where 1.0 is full
 // scale (a 16-bit sample s counts as s / 32768). It must not call this
 // interface. Null clears it; setting and clearing are safe while the device
 // plays, and once either returns the old source is no longer being called.
 using AudioMusicRender = void (*)(float* interleavedStereo, int frames, int rate, void* user);
 void SetAudioMusicSource(AudioMusicRender render, void* user);
+
+// The master volumes, 0 .. 100 each: `volume` scales every buffer, `music`
+// the music source; at 100 they leave their part of the mix as it is, at 0
+// it is silent, and in between each step is about as loud as the last
+// (50 is a quarter of the amplitude, -12 dB). They apply after every
+// buffer's own volume and pan, and before the limiter.
+struct AudioMasterVolumes {
+  int volume = 100;
+  int music = 100;
+};
+// Sets the master volumes (each held to 0 .. 100) for the rest of the run;
+// a change glides over 4 ms. Safe at any time from the main thread, device
+// open or not. Until it is first called, each opening of the device takes
+// them from the settings file (`volume`, `music-volume`; 100 when unset).
+void SetAudioMasterVolumes(const AudioMasterVolumes& volumes);
+AudioMasterVolumes GetAudioMasterVolumes();
 
 // Headless: mixes `frames` frames now, in blocks of at most 1024 frames as
 // the device would, and returns them in the device's format (interleaved;
@@ -134,8 +162,8 @@ std::vector<uint8_t> PullAudioForTesting(int frames);
 // Headless: while on, OpenAudioDevice fails as if there were no device.
 void SetAudioDeviceMissingForTesting(bool missing);
 // Closes the device, destroys every buffer, clears the music source and
-// returns to the default format and backend choice, so each test starts
-// from nothing.
+// returns to the default format, backend choice and master volumes (taken
+// from the settings file again), so each test starts from nothing.
 void ResetAudioForTesting();
 
 }  // namespace platform

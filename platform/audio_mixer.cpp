@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/audio_ramps.h"
+
 namespace platform::mixer {
 namespace {
 
@@ -147,11 +149,12 @@ bool MixFrames(const Sample* s, uint32_t frames, bool looping, uint64_t& positio
 }
 
 template <typename Sample>
-bool MixChannels(const Sample* s, AudioBuffer& b, uint64_t step, float* out, int count) {
+bool MixChannels(const Sample* s, const AudioBuffer& b, uint64_t& position, uint64_t step, float gainLeft,
+                 float gainRight, float* out, int count) {
   if (b.format.channels == 1) {
-    return MixFrames<Sample, 1>(s, b.frames, b.looping, b.position, step, b.gainLeft, b.gainRight, out, count);
+    return MixFrames<Sample, 1>(s, b.frames, b.looping, position, step, gainLeft, gainRight, out, count);
   }
-  return MixFrames<Sample, 2>(s, b.frames, b.looping, b.position, step, b.gainLeft, b.gainRight, out, count);
+  return MixFrames<Sample, 2>(s, b.frames, b.looping, position, step, gainLeft, gainRight, out, count);
 }
 
 template <typename T>
@@ -191,20 +194,39 @@ void InitBuffer(AudioBuffer& buffer, const AudioFormat& format, uint32_t frames)
   buffer.frequency = static_cast<uint32_t>(format.rate);
   buffer.lockCount = 0;
   UpdateGains(buffer);
+  SettleGains(buffer);
+}
+
+uint64_t StepOf(const AudioBuffer& buffer, int outputRate) {
+  return (static_cast<uint64_t>(buffer.frequency) << 32) / static_cast<uint64_t>(outputRate);
+}
+
+bool MixSpan(const AudioBuffer& buffer, uint64_t& position, uint64_t step, float gainLeft, float gainRight,
+             float* stereo, int count) {
+  if (buffer.frames == 0 || count <= 0) return true;
+  if (buffer.format.bits == 8) {
+    return MixChannels(buffer.Bytes(), buffer, position, step, gainLeft, gainRight, stereo, count);
+  }
+  return MixChannels(buffer.storage.data(), buffer, position, step, gainLeft, gainRight, stereo, count);
 }
 
 void MixBuffer(AudioBuffer& buffer, float* stereo, int frames, int outputRate) {
   if (!buffer.playing || buffer.frames == 0 || frames <= 0 || outputRate <= 0) return;
-  const uint64_t step = (static_cast<uint64_t>(buffer.frequency) << 32) / static_cast<uint64_t>(outputRate);
-  bool going;
-  if (buffer.format.bits == 8) {
-    going = MixChannels(buffer.Bytes(), buffer, step, stereo, frames);
-  } else {
-    going = MixChannels(buffer.storage.data(), buffer, step, stereo, frames);
+  const uint64_t step = StepOf(buffer, outputRate);
+  int done = 0;
+  bool going = true;
+  if (buffer.rampFrames > 0) {
+    done = std::min(frames, buffer.rampFrames);
+    going = MixGliding(buffer, step, stereo, done);
+  }
+  if (going && done < frames) {
+    going = MixSpan(buffer, buffer.position, step, buffer.gainLeft, buffer.gainRight, stereo + 2 * done,
+                    frames - done);
   }
   if (!going) {
     buffer.playing = false;
     buffer.position = 0;
+    SettleGains(buffer);
   }
 }
 

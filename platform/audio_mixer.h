@@ -29,6 +29,13 @@ struct AudioBuffer {
   // the buffer's format becomes its share of full scale.
   float gainLeft = 0.0f;
   float gainRight = 0.0f;
+  // The gains heard now, in the same units. They equal the gains above
+  // except for the few milliseconds after a change of volume or pan while
+  // playing, or after a start in mid-sound, when they glide towards them
+  // over the next `rampFrames` output frames.
+  float heardLeft = 0.0f;
+  float heardRight = 0.0f;
+  int rampFrames = 0;
   int lockCount = 0;  // LockAudioBuffer calls not yet unlocked
 
   uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(storage.data()); }
@@ -46,8 +53,19 @@ void InitBuffer(AudioBuffer& buffer, const AudioFormat& format, uint32_t frames)
 
 // Adds `frames` frames of a playing buffer into `stereo` (interleaved left,
 // right) at `outputRate`, advancing its position. A buffer that does not
-// loop stops after its last frame and returns to position 0.
+// loop stops after its last frame and returns to position 0. Once its
+// heard gains have reached its gains, every frame is the sample times the
+// gain, whatever glided before.
 void MixBuffer(AudioBuffer& buffer, float* stereo, int frames, int outputRate);
+
+// The position step of one output frame at `outputRate`, 32.32 fixed point.
+uint64_t StepOf(const AudioBuffer& buffer, int outputRate);
+// Adds `count` frames of the buffer's samples from `position` times fixed
+// gains (in the units of gainLeft) into `stereo`, advancing `position` (the
+// buffer itself is left as it is). False when a buffer that does not loop
+// ran past its end; the frames after the end add nothing.
+bool MixSpan(const AudioBuffer& buffer, uint64_t& position, uint64_t step, float gainLeft, float gainRight,
+             float* stereo, int count);
 
 // Writes `frames` frames of the mix in `output`'s format: mono takes the
 // mean of the two sides; every sample is clipped to the format's range.

@@ -2,6 +2,10 @@
 // thread pull the mix through RenderAudio, and reopens the output when SDL
 // reports it removed.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/audio_device.h"
 
@@ -19,6 +23,33 @@ SdlAudioState audioState;
 
 void Pull(void*, Uint8* stream, int len) { RenderAudio(stream, len); }
 
+// While it lives, standard error goes nowhere: the sound libraries under
+// SDL print their own lines there when they find no device (one per
+// configuration step they try), which would bury the program's messages.
+// The device is opened only at start-up and when an output comes or goes,
+// short moments in which no other thread has anything to say.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 SDL_AudioDeviceID OpenDevice(const AudioFormat& format) {
   SDL_AudioSpec want{};
   want.freq = format.rate;
@@ -28,7 +59,11 @@ SDL_AudioDeviceID OpenDevice(const AudioFormat& format) {
   want.callback = Pull;
   // No allowed changes: SDL converts to whatever the output really takes,
   // so the mix is always made in the format asked for.
-  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  SDL_AudioDeviceID device = 0;
+  {
+    QuietStandardError quiet;
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  }
   if (device != 0) SDL_PauseAudioDevice(device, 0);
   return device;
 }
@@ -38,6 +73,7 @@ SDL_AudioDeviceID OpenDevice(const AudioFormat& format) {
 bool OpenAudio(const AudioFormat& format) {
   if (audioState.device != 0) CloseAudio();
   if (!audioState.started) {
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioState.started = true;
   }

@@ -6,6 +6,8 @@
 #include <set>
 #include <system_error>
 
+#include "platform/program_identity.h"
+
 namespace platform {
 namespace {
 
@@ -16,9 +18,9 @@ std::set<std::string>& Reported() {
   return reported;
 }
 
-}  // namespace
-
-void ReportUnloadablePicture(const std::string& path) {
+// The line for a file of this kind ("picture", "sound"); `what` names what
+// inside it could not be found ("" for the file itself).
+void ReportUnloadable(const char* kind, const std::string& path, const std::string& what) {
   std::error_code ec;
   fs::path full = fs::absolute(path, ec);
   if (ec) full = path;
@@ -26,13 +28,26 @@ void ReportUnloadablePicture(const std::string& path) {
   const fs::path folder = full.parent_path();
   if (!folder.empty() && !fs::is_directory(folder, ec)) {
     if (Reported().insert(folder.string() + "/").second) {
-      std::fprintf(stderr, "pokopoko: picture folder not found: %s\n", folder.c_str());
+      Report("%s folder not found: %s\n", kind, folder.c_str());
     }
     return;
   }
-  if (!Reported().insert(full.string()).second) return;
-  const bool exists = fs::exists(full, ec);
-  std::fprintf(stderr, "pokopoko: %s: %s\n", exists ? "cannot read the picture" : "picture not found", full.c_str());
+  if (!Reported().insert(full.string() + '\n' + what).second) return;
+  if (!fs::exists(full, ec)) {
+    Report("%s not found: %s\n", kind, full.c_str());
+  } else if (what.empty()) {
+    Report("cannot read the %s: %s\n", kind, full.c_str());
+  } else {
+    Report("cannot read the %s %s from %s\n", kind, what.c_str(), full.c_str());
+  }
+}
+
+}  // namespace
+
+void ReportUnloadablePicture(const std::string& path) { ReportUnloadable("picture", path, ""); }
+
+void ReportUnloadableSound(const std::string& path, const std::string& entry) {
+  ReportUnloadable("sound", path, entry.empty() ? entry : "\"" + entry + "\"");
 }
 
 void ResetFileReportsForTesting() { Reported().clear(); }

@@ -11,6 +11,11 @@ namespace platform {
 // folder instead, once for all the pictures in it. Each line is said once.
 void ReportUnloadablePicture(const std::string& path);
 
+// A sound file (a WAV file, or a pack of sounds) that could not be loaded,
+// reported as pictures are; `entry`, when not "", names the sound in the
+// pack that could not be read.
+void ReportUnloadableSound(const std::string& path, const std::string& entry = "");
+
 // Tests: forgets what was reported.
 void ResetFileReportsForTesting();
 

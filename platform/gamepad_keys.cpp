@@ -2,7 +2,7 @@
 // devices, read once per question, and turned into walking directions and
 // button actions. Only devices with a controller layout play keys, so a
 // motion sensor or a wheel that presents itself as a joystick never walks
-// the princess.
+// the player.
 #include "platform/gamepad_keys.h"
 
 #include <cmath>

@@ -23,6 +23,8 @@ struct TestDevice {
   bool gameController = false;
   std::string name;
   JoystickReading reading;
+  uint32_t pressedPending = 0;    // buttons pressed since this frame began
+  uint32_t pressedThisFrame = 0;  // buttons pressed before this frame began
 };
 
 struct JoystickLayerState {
@@ -96,6 +98,18 @@ bool IsJoystickAttached(const Joystick* joystick) {
   return PluggedTestDevice(joystick) != nullptr;
 }
 
+bool IsJoystickAt(const Joystick* joystick, int index) {
+  if (joystick == nullptr || index < 0) return false;
+  if (!joystick->headless) return sdl::IsDeviceAt(joystick->device, index);
+  if (PluggedTestDevice(joystick) == nullptr) return false;
+  int seen = 0;
+  for (const TestDevice& device : layer.testDevices) {
+    if (!device.plugged) continue;
+    if (seen++ == index) return device.id == joystick->testId;
+  }
+  return false;
+}
+
 bool ReadJoystick(const Joystick* joystick, JoystickReading& reading) {
   reading = JoystickReading();
   if (joystick == nullptr) return false;
@@ -103,6 +117,7 @@ bool ReadJoystick(const Joystick* joystick, JoystickReading& reading) {
   const TestDevice* device = PluggedTestDevice(joystick);
   if (device == nullptr) return false;
   reading = device->reading;
+  reading.buttons |= device->pressedThisFrame;
   return true;
 }
 
@@ -121,8 +136,16 @@ bool ReadGamepad(const Joystick* joystick, GamepadReading& reading) {
   if (device == nullptr || !device->gameController) return false;
   reading.leftX = static_cast<int32_t>(device->reading.x) - 32768;
   reading.leftY = static_cast<int32_t>(device->reading.y) - 32768;
-  reading.buttons = device->reading.buttons & ((1u << PadButtonCount) - 1);
+  reading.buttons = (device->reading.buttons | device->pressedThisFrame) & ((1u << PadButtonCount) - 1);
   return true;
+}
+
+void BeginJoystickFrame() {
+  for (TestDevice& device : layer.testDevices) {
+    device.pressedThisFrame = device.pressedPending;
+    device.pressedPending = 0;
+  }
+  sdl::BeginJoystickFrame();
 }
 
 std::string JoystickName(const Joystick* joystick) {
@@ -152,6 +175,7 @@ void SetTestJoystick(int id, const JoystickReading& reading) {
   if (device == nullptr) return;
   device->reading.x = reading.x > 65535 ? 65535 : reading.x;
   device->reading.y = reading.y > 65535 ? 65535 : reading.y;
+  device->pressedPending |= reading.buttons & ~device->reading.buttons;
   device->reading.buttons = reading.buttons;
 }
 

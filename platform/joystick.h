@@ -63,6 +63,9 @@ Joystick* OpenJoystick(int index);
 void CloseJoystick(Joystick* joystick);
 // False once the device has been pulled out, and for nullptr.
 bool IsJoystickAttached(const Joystick* joystick);
+// Whether the handle is an opening of the index-th connected device (false
+// for nullptr, an unplugged handle or an index with no device).
+bool IsJoystickAt(const Joystick* joystick, int index);
 // The device's position and buttons; false, with a neutral reading, when it
 // is unplugged (or the handle is nullptr).
 bool ReadJoystick(const Joystick* joystick, JoystickReading& reading);
@@ -72,6 +75,10 @@ bool IsGameController(const Joystick* joystick);
 // The controller view; false, with a neutral reading, when the device is
 // unplugged or not a game controller.
 bool ReadGamepad(const Joystick* joystick, GamepadReading& reading);
+// Starts a frame's sample (called by BeginInputFrame, input_taps.h): a
+// button pressed since the previous frame began reads as held in every
+// reading of this frame, even when it has been let go already.
+void BeginJoystickFrame();
 // The device's name, "" when unknown.
 std::string JoystickName(const Joystick* joystick);
 

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
+
 #include "platform/window_sdl.h"
 
 namespace platform::sdl {
@@ -29,6 +31,11 @@ struct SdlJoystickState {
   // state changes only together with such an event, so a reading taken at
   // the same version is still the device's state.
   uint64_t inputVersion = 1;
+  // Buttons pressed since this frame began, and before it began, per
+  // device (SDL's instance id): joystick button bits and, for game
+  // controllers, PadButton bits.
+  std::unordered_map<SDL_JoystickID, uint32_t> pendingButtons, pendingPadButtons;
+  std::unordered_map<SDL_JoystickID, uint32_t> frameButtons, framePadButtons;
 };
 
 SdlJoystickState sdlJoysticks;
@@ -50,7 +57,18 @@ bool IsJoystickEvent(Uint32 type) {
 
 int CountInputEvents(void*, SDL_Event* event) {
   if (IsJoystickEvent(event->type)) ++sdlJoysticks.inputVersion;
+  if (event->type == SDL_JOYBUTTONDOWN && event->jbutton.button < 32) {
+    sdlJoysticks.pendingButtons[event->jbutton.which] |= 1u << event->jbutton.button;
+  }
+  if (event->type == SDL_CONTROLLERBUTTONDOWN && event->cbutton.button < PadButtonCount) {
+    sdlJoysticks.pendingPadButtons[event->cbutton.which] |= 1u << event->cbutton.button;
+  }
   return 0;
+}
+
+uint32_t PressedBeforeThisFrame(const std::unordered_map<SDL_JoystickID, uint32_t>& pressed, SDL_Joystick* joystick) {
+  const auto found = pressed.find(SDL_JoystickInstanceID(joystick));
+  return found == pressed.end() ? 0u : found->second;
 }
 
 uint32_t AxisToPosition(Sint16 value) { return static_cast<uint32_t>(static_cast<int32_t>(value) + 32768); }
@@ -65,6 +83,7 @@ void ReadFromSdl(const JoystickDevice* device, JoystickReading& reading) {
         reading.buttons |= 1u << b;
       }
     }
+    reading.buttons |= PressedBeforeThisFrame(sdlJoysticks.framePadButtons, device->joystick);
     return;
   }
   const int axes = SDL_JoystickNumAxes(device->joystick);
@@ -74,6 +93,7 @@ void ReadFromSdl(const JoystickDevice* device, JoystickReading& reading) {
   for (int b = 0; b < buttons && b < 32; ++b) {
     if (SDL_JoystickGetButton(device->joystick, b)) reading.buttons |= 1u << b;
   }
+  reading.buttons |= PressedBeforeThisFrame(sdlJoysticks.frameButtons, device->joystick);
 }
 
 }  // namespace
@@ -102,6 +122,7 @@ bool JoysticksStarted() { return sdlJoysticks.started; }
 
 int CountJoysticks() {
   if (!sdlJoysticks.started) return 0;
+  RefreshWithoutWindow();  // so a device plugged in since is counted
   const int count = SDL_NumJoysticks();
   return count > 0 ? count : 0;
 }
@@ -137,6 +158,11 @@ bool IsDeviceAttached(const JoystickDevice* device) {
   return IsLive(device) && SDL_JoystickGetAttached(device->joystick) == SDL_TRUE;
 }
 
+bool IsDeviceAt(const JoystickDevice* device, int index) {
+  if (!IsDeviceAttached(device) || index < 0 || index >= SDL_NumJoysticks()) return false;
+  return SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(device->joystick);
+}
+
 bool ReadDevice(const JoystickDevice* device, JoystickReading& reading) {
   reading = JoystickReading();
   if (!IsDeviceAttached(device)) return false;
@@ -165,6 +191,17 @@ bool ReadDeviceGamepad(const JoystickDevice* device, GamepadReading& reading) {
   reading.leftY = static_cast<int32_t>(raw.y) - 32768;
   reading.buttons = raw.buttons;
   return true;
+}
+
+void BeginJoystickFrame() {
+  if (!sdlJoysticks.started) return;
+  RefreshWithoutWindow();
+  sdlJoysticks.frameButtons.swap(sdlJoysticks.pendingButtons);
+  sdlJoysticks.framePadButtons.swap(sdlJoysticks.pendingPadButtons);
+  sdlJoysticks.pendingButtons.clear();
+  sdlJoysticks.pendingPadButtons.clear();
+  // Readings cached in the last frame may lack this frame's presses.
+  ++sdlJoysticks.inputVersion;
 }
 
 std::string DeviceName(const JoystickDevice* device) {

@@ -90,13 +90,16 @@ std::optional<uint32_t> PadButtonFromName(const std::string& name) {
   return std::nullopt;
 }
 
-// The names of a value, split at commas and blanks; nothing (after a
-// report) when one of them is unknown or there is none.
+// The names of a value, split at commas and blanks, without the unknown
+// ones (which are reported); nothing when no name is usable.
 template <typename Lookup>
 std::optional<std::vector<uint32_t>> ParseList(const char* key, const std::string& value, Lookup lookup) {
   std::vector<uint32_t> codes;
   size_t i = 0;
   const std::string lower = Lower(value);
+  // A name that is no key or button is reported and passed over; the
+  // line's other names still play.
+  std::string unusable;
   while (i < lower.size()) {
     const size_t end = lower.find_first_of(", \t", i);
     const std::string name = lower.substr(i, end == std::string::npos ? std::string::npos : end - i);
@@ -104,15 +107,17 @@ std::optional<std::vector<uint32_t>> ParseList(const char* key, const std::strin
     if (name.empty()) continue;
     const std::optional<uint32_t> code = lookup(name);
     if (!code) {
-      ReportBadSetting(key, "names '" + name + "', which is not a key or button this setting takes");
-      return std::nullopt;
+      unusable += (unusable.empty() ? "'" : ", '") + name + "'";
+      continue;
     }
     codes.push_back(*code);
   }
+  const std::string names = "names " + unusable + ", which this setting does not take as a key or button";
   if (codes.empty()) {
-    ReportBadSetting(key, "names no key or button");
+    ReportBadSetting(key, unusable.empty() ? std::string("names no key or button") : names);
     return std::nullopt;
   }
+  if (!unusable.empty()) ReportSettingProblem(key, names + "; its other keys hold");
   return codes;
 }
 

@@ -1,8 +1,12 @@
 // Message boxes: a modal box over the main window when a display is
 // available, drawn with the library's fonts (the system's own box, whose
-// fonts may lack Japanese, when that cannot be done); otherwise (headless,
-// no display, or a hook set) the box never blocks and its text goes to the
-// hook or to standard error.
+// fonts may lack Japanese, when no picture of the box can be drawn);
+// otherwise (headless, no display, or a hook set) the box never blocks and
+// its text goes to the hook or to standard error. The system's box talks to
+// the window system over a connection of its own, so it is tied to no
+// window of ours (which that connection cannot follow), and it is not tried
+// when the window system has just refused a window: the text goes to
+// standard error then.
 #include "platform/message_box.h"
 
 #include <unistd.h>
@@ -22,6 +26,16 @@ namespace {
 
 MessageBoxHook messageBoxHook;
 QuestionHook questionHook;
+void (*boxIdle)() = nullptr;
+
+void RunIdle() {
+  if (boxIdle != nullptr) boxIdle();
+}
+
+// Runs the idle work once as the box closes, whichever way it was shown.
+struct IdleOnClose {
+  ~IdleOnClose() { RunIdle(); }
+};
 
 // Line breaks inside the text become spaces, and trailing ones are dropped,
 // so a report is exactly one line on standard error.
@@ -66,22 +80,32 @@ void Beep() {
 }
 
 void ShowMessageBox(const std::string& title, const std::string& text) {
+  const IdleOnClose idleOnClose;
   if (messageBoxHook) {
     messageBoxHook(title, text);
     return;
   }
   if (CanShowBoxes()) {
-    if (sdl::ShowDrawnBox(title, text, BoxSign::Warning, {"OK"}, 0, 0) >= 0) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), sdl::Window()) == 0) return;
+    const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Warning, {"OK"}, 0, 0, &RunIdle);
+    if (drawn >= 0) return;
+    if (drawn == sdl::kBoxNotDrawn &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0) {
+      return;
+    }
   }
   WriteToStandardError(title, text);
 }
 
 bool AskYesNo(const std::string& title, const std::string& text) {
+  const IdleOnClose idleOnClose;
   if (questionHook) return questionHook(title, text);
   if (CanShowBoxes()) {
-    const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Question, {"はい", "いいえ"}, 0, 1);
+    const int drawn = sdl::ShowDrawnBox(title, text, BoxSign::Question, {"はい", "いいえ"}, 0, 1, &RunIdle);
     if (drawn >= 0) return drawn == 0;
+    if (drawn != sdl::kBoxNotDrawn) {
+      WriteToStandardError(title, text);
+      return false;
+    }
     constexpr int kYes = 1;
     constexpr int kNo = 0;
     // Enter answers yes and Escape no, as in the system's own question boxes.
@@ -91,7 +115,7 @@ bool AskYesNo(const std::string& title, const std::string& text) {
     };
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    box.window = sdl::Window();
+    box.window = nullptr;
     box.title = title.c_str();
     box.message = text.c_str();
     box.numbuttons = 2;
@@ -102,6 +126,8 @@ bool AskYesNo(const std::string& title, const std::string& text) {
   WriteToStandardError(title, text);
   return false;
 }
+
+void SetMessageBoxIdle(void (*idle)()) { boxIdle = idle; }
 
 void SetMessageBoxHook(MessageBoxHook hook) { messageBoxHook = std::move(hook); }
 

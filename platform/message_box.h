@@ -17,6 +17,11 @@ void ShowMessageBox(const std::string& title, const std::string& text);
 // Closing it any other way is No.
 bool AskYesNo(const std::string& title, const std::string& text);
 
+// Runs now and then while a box waits for its answer (about every 100 ms in
+// the box's own event loop) and once as any box closes, so that work the
+// main loop would do meanwhile is not held up by the box. nullptr: nothing.
+void SetMessageBoxIdle(void (*idle)());
+
 using MessageBoxHook = std::function<void(const std::string& title, const std::string& text)>;
 // While a hook is set, boxes go to it instead of the screen or standard error.
 void SetMessageBoxHook(MessageBoxHook hook);

@@ -57,12 +57,13 @@ bool Show(SDL_Window* box, BoxPicture& picture) {
 }  // namespace
 
 int ShowDrawnBox(const std::string& title, const std::string& text, BoxSign sign,
-                 const std::vector<std::string>& labels, int enterButton, int escapeButton) {
+                 const std::vector<std::string>& labels, int enterButton, int escapeButton,
+                 void (*idle)()) {
   const int count = static_cast<int>(labels.size());
-  if (count == 0) return -1;
+  if (count == 0) return kBoxNotDrawn;
   int focused = enterButton;
   BoxPicture picture;
-  if (!DrawBoxPicture(text, sign, labels, focused, picture)) return -1;
+  if (!DrawBoxPicture(text, sign, labels, focused, picture)) return kBoxNotDrawn;
 
   // Centred over the main window when there is one, else on the screen.
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -74,14 +75,16 @@ int ShowDrawnBox(const std::string& title, const std::string& text, BoxSign sign
     x = px + (pw - picture.width) / 2;
     y = py + (ph - picture.height) / 2;
   }
-  SDL_Window* box = SDL_CreateWindow(title.c_str(), x, y, picture.width, picture.height, SDL_WINDOW_SHOWN);
-  if (box == nullptr) return -1;
+  // The window is made hidden and shown once it is set up. It is drawn
+  // when the window system says it is shown or uncovered, not at once: a
+  // window the window manager has not mapped yet may not take a picture,
+  // and a box given up then would leave its half-made window behind.
+  SDL_Window* box = SDL_CreateWindow(title.c_str(), x, y, picture.width, picture.height, SDL_WINDOW_HIDDEN);
+  if (box == nullptr) return kBoxWindowRefused;
   if (parent != nullptr) SDL_SetWindowModalFor(box, parent);
+  SDL_ShowWindow(box);
   SDL_RaiseWindow(box);
-  if (!Show(box, picture)) {
-    SDL_DestroyWindow(box);
-    return -1;
-  }
+  Show(box, picture);
 
   const Uint32 boxId = SDL_GetWindowID(box);
   std::vector<SDL_Event> kept;
@@ -89,6 +92,7 @@ int ShowDrawnBox(const std::string& title, const std::string& text, BoxSign sign
   SDL_Keycode pressedKey = 0;
   while (answer < 0) {
     SDL_Event e;
+    if (idle != nullptr) idle();
     if (SDL_WaitEventTimeout(&e, 100) == 0) continue;
     if (EventWindow(e) != boxId) {
       // The main window takes no input while the box is open; everything
@@ -99,7 +103,7 @@ int ShowDrawnBox(const std::string& title, const std::string& text, BoxSign sign
     }
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) answer = escapeButton;
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Show(box, picture);
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) Show(box, picture);
     } else if (e.type == SDL_KEYDOWN) {
       const SDL_Keycode key = e.key.keysym.sym;
       // Enter, Space and Escape answer when they are let go, and only after
@@ -118,6 +122,20 @@ int ShowDrawnBox(const std::string& title, const std::string& text, BoxSign sign
     }
   }
   SDL_DestroyWindow(box);
+  // What the window system still sends about the box (its hiding, focus,
+  // exposure) is taken now, so nothing later names a window that is gone.
+  // The queue is read directly: a polling loop stops at the mark each pump
+  // leaves, before the events the destruction added.
+  SDL_PumpEvents();
+  SDL_Event late[64];
+  int taken = 0;
+  while ((taken = SDL_PeepEvents(late, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+    for (int i = 0; i < taken; ++i) {
+      const Uint32 type = late[i].type;
+      // The pump's own end-of-poll mark is SDL's, and is not handed back.
+      if (EventWindow(late[i]) != boxId && !IsUserInput(type) && type != SDL_POLLSENTINEL) kept.push_back(late[i]);
+    }
+  }
   for (SDL_Event& e : kept) SDL_PushEvent(&e);
   return answer;
 }

@@ -7,7 +7,8 @@
 // the same frames hears exactly the same song.
 //
 // The soundfont is the file named by the environment variable
-// POKOPOKO_SOUNDFONT, else by the settings key `soundfont`, else the
+// <NAME>_SOUNDFONT (the program's name as ProgramEnvironmentName() gives
+// it, so MYGAME_SOUNDFONT for "mygame"), else by the settings key `soundfont`, else the
 // system's TimGM6mb, then FluidR3_GM. Without one, music is silent (said
 // once on standard error) but songs still open, play, end and restart.
 //
@@ -16,6 +17,7 @@
 // file or the soundfont is read), so neither side waits long for the other.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/midi_file.h"
 
@@ -42,9 +44,9 @@ MidiFileProblem LastMusicFileProblem();
 // ringing, so a song started again at its end follows on without a gap.
 // False when no song is open.
 bool PlayMusicFromStart();
-// Stops the song where it is and silences it at once: every note is cut
-// and nothing more is rendered until the next start. False when no song is
-// open.
+// Stops the song where it is and silences it: the next 4 ms fade out from
+// where the music was, then every note is cut and nothing more is rendered
+// until the next start. False when no song is open.
 bool StopMusic();
 // Closes the open song, stopping it first. False when no song was open.
 bool CloseMusicFile();
@@ -55,25 +57,28 @@ MusicMode GetMusicMode();
 bool TakeMusicEnded();
 
 // Adds `frames` frames of music at `rate` Hz into interleaved stereo
-// samples (1.0 full scale), never overwriting what is there. Does nothing
-// from a stop or close until the next start, or when the rate is outside
-// 8000 .. 96000 Hz. This is the mixer's music source.
+// samples (1.0 full scale), never overwriting what is there. Adds only the
+// stop's fade from a stop or close until the next start, and nothing when
+// the rate is outside 8000 .. 96000 Hz. This is the mixer's music source.
 void RenderMusic(float* interleavedStereo, int frames, int rate);
-
-// Scales the music the synthesiser adds to the mix by `gain`, held to 0
-// (silent) .. 1 (as rendered, the default). Safe while music plays.
-void SetMusicVolume(float gain);
-float MusicVolume();
 
 // The soundfont the synthesiser plays, "" when none could be loaded.
 std::string MusicSoundfontPath();
 // The soundfont the rules above choose now, "" when none is usable. Each
-// unusable choice on the way is reported once on standard error.
+// unusable choice on the way is reported once on standard error (as
+// missing, unreadable or not a soundfont).
 std::string ChooseMusicSoundfont();
+// Every usable choice in the order of the rules above, each path once: the
+// synthesiser tries them in turn, so a file that starts like a soundfont but
+// fails to load is passed over for the next.
+std::vector<std::string> MusicSoundfontCandidates();
+// Tests: the system's soundfonts to look for (nullptr: the installed ones).
+void SetSystemSoundfontsForTesting(const std::vector<std::string>* paths);
 // How many notes are sounding now (every layer of a note counts).
 int ActiveMusicVoices();
 
-// Leaves the mixer, closes the song and frees the synthesiser; the next
+// Closes the song (its fade is given the time to play on an output with
+// its own thread), leaves the mixer and frees the synthesiser; the next
 // OpenMusicFile starts it again and chooses the soundfont again.
 void ReleaseMusic();
 

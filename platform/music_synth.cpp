@@ -6,17 +6,21 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/music.h"
+#include "platform/program_identity.h"
 
 namespace platform {
 namespace {
@@ -25,6 +29,9 @@ constexpr int kDefaultRate = 44100;
 constexpr int kMinRate = 8000;
 constexpr int kMaxRate = 96000;
 constexpr int kRenderChunkFrames = 1024;  // the mixer's block
+// A stop fades the music out over 4 ms instead of cutting it mid-waveform.
+constexpr int kFadeMilliseconds = 4;
+constexpr int kMaxFadeFrames = kMaxRate * kFadeMilliseconds / 1000;
 
 struct MusicState {
   std::mutex lock;
@@ -44,9 +51,13 @@ struct MusicState {
   // The song's length in ticks, asked of the player once it has read the
   // song: the player counts it afresh over every event each time it is asked.
   int totalTicks = -1;
-  float gain = 1.0f;  // the music volume
   std::string soundfont;
   MidiFileProblem lastProblem = MidiFileProblem::None;
+  // The last few milliseconds of a stopped song, rendered at the stop and
+  // fading to silence, added to the next blocks.
+  std::array<float, 2 * kMaxFadeFrames> fade{};
+  int fadeLength = 0;
+  int fadePlayed = 0;
 };
 
 // Never destroyed: the audio thread may still render while the program exits.
@@ -105,29 +116,31 @@ bool StartSynth() {
     delete_fluid_settings(settings);
     return false;
   }
-  std::string soundfont = ChooseMusicSoundfont();
-  if (!soundfont.empty()) {
-    // A file the soundfont reader refuses goes on to the reader of another
-    // instrument format, which complains through glib's log; the one line
-    // below says it instead.
+  // The choices in turn: one that fails to load (cut short, damaged) is
+  // reported once and the next is tried. A file the soundfont reader
+  // refuses goes on to the reader of another instrument format, which
+  // complains through glib's log; the one line below says it instead.
+  std::string soundfont;
+  for (const std::string& candidate : MusicSoundfontCandidates()) {
     const GLogFunc previous = g_log_set_default_handler(IgnoreGlibLog, nullptr);
-    const int loaded = fluid_synth_sfload(synth, soundfont.c_str(), 1);
+    const int loaded = fluid_synth_sfload(synth, candidate.c_str(), 1);
     g_log_set_default_handler(previous, nullptr);
-    if (loaded == FLUID_FAILED) {
-      static std::set<std::string> reported;
-      if (reported.insert(soundfont).second) {
-        std::fprintf(stderr, "pokopoko: the soundfont \"%s\" could not be loaded\n", soundfont.c_str());
-      }
-      soundfont.clear();
+    if (loaded != FLUID_FAILED) {
+      soundfont = candidate;
+      break;
+    }
+    static std::set<std::string> reported;
+    if (reported.insert(candidate).second) {
+      Report("the soundfont \"%s\" could not be loaded (damaged or cut short); it is passed over\n",
+                   candidate.c_str());
     }
   }
   static bool silenceReported = false;
   if (soundfont.empty() && !silenceReported) {
     silenceReported = true;
-    std::fprintf(stderr,
-                 "pokopoko: no General MIDI soundfont found (install timgm6mb-soundfont, or name a "
-                 ".sf2 file in POKOPOKO_SOUNDFONT or as soundfont in the settings file); music is "
-                 "silent\n");
+    Report("no General MIDI soundfont found (install timgm6mb-soundfont, or name a "
+           ".sf2 file in %s_SOUNDFONT or as soundfont in the settings file); music is silent\n",
+           ProgramEnvironmentName().c_str());
   }
   std::lock_guard<std::mutex> hold(state.lock);
   state.settings = settings;
@@ -146,11 +159,34 @@ void DropPlayer(MusicState& state) {
   songEnded = false;
 }
 
-// With the lock held: every voice off at once, and no more rendering until
-// the next start, so the next frame is silent.
+// With the lock held: the synthesiser's next few milliseconds are rendered
+// now as a fade to silence, then every voice is off and nothing more is
+// rendered until the next start, so nothing rings on past the fade.
 void SilenceSynth(MusicState& state) {
+  if (state.synth && state.sounding) {
+    const int frames = std::clamp(state.rate * kFadeMilliseconds / 1000, 1, kMaxFadeFrames);
+    float* fade = state.fade.data();
+    fluid_synth_write_float(state.synth, frames, fade, 0, 2, fade, 1, 2);
+    // From just under full to just over silence, one equal step a frame.
+    for (int k = 0; k < frames; ++k) {
+      const float weight = static_cast<float>(frames - k) / static_cast<float>(frames + 1);
+      fade[2 * k] *= weight;
+      fade[2 * k + 1] *= weight;
+    }
+    state.fadeLength = frames;
+    state.fadePlayed = 0;
+  }
   if (state.synth) fluid_synth_all_sounds_off(state.synth, -1);
   state.sounding = false;
+}
+
+// With the lock held: adds what is left of a stopped song's fade.
+void AddFade(MusicState& state, float* interleavedStereo, int frames) {
+  const int n = std::min(frames, state.fadeLength - state.fadePlayed);
+  if (n <= 0) return;
+  const float* from = state.fade.data() + 2 * state.fadePlayed;
+  for (int i = 0; i < 2 * n; ++i) interleavedStereo[i] += from[i];
+  state.fadePlayed += n;
 }
 
 // With the lock held, after rendering: the song has ended once the player's
@@ -174,6 +210,22 @@ void SetSynthRate(MusicState& state, int rate) {
   fluid_synth_set_sample_rate(state.synth, static_cast<float>(rate));
 #pragma GCC diagnostic pop
   state.rate = rate;
+}
+
+// Gives an output with its own thread the time to play what is left of a
+// stop's fade (a block and the fade, within 100 ms should it have stopped
+// pulling), so that leaving the mixer does not cut it short.
+void WaitForFade() {
+  if (!IsAudioDeviceOpen() || IsHeadlessAudio()) return;
+  MusicState& state = State();
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+  while (std::chrono::steady_clock::now() < limit) {
+    {
+      std::lock_guard<std::mutex> hold(state.lock);
+      if (state.fadePlayed >= state.fadeLength) return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 void MixerMusicSource(float* interleavedStereo, int frames, int rate, void*) {
@@ -270,6 +322,7 @@ void RenderMusic(float* interleavedStereo, int frames, int rate) {
   if (!interleavedStereo || frames <= 0 || rate < kMinRate || rate > kMaxRate) return;
   MusicState& state = State();
   std::lock_guard<std::mutex> hold(state.lock);
+  AddFade(state, interleavedStereo, frames);
   if (!state.synth || !state.sounding) return;
   SetSynthRate(state, rate);
   float chunk[2 * kRenderChunkFrames];
@@ -277,26 +330,10 @@ void RenderMusic(float* interleavedStereo, int frames, int rate) {
     const int count = std::min(kRenderChunkFrames, frames - done);
     fluid_synth_write_float(state.synth, count, chunk, 0, 2, chunk, 1, 2);
     float* out = interleavedStereo + 2 * done;
-    if (state.gain == 1.0f) {
-      for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i];
-    } else {
-      for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i] * state.gain;
-    }
+    for (int i = 0; i < 2 * count; ++i) out[i] += chunk[i];
     done += count;
   }
   NoteSongEnd(state, frames);
-}
-
-void SetMusicVolume(float gain) {
-  MusicState& state = State();
-  std::lock_guard<std::mutex> hold(state.lock);
-  state.gain = gain > 0.0f ? (gain < 1.0f ? gain : 1.0f) : 0.0f;  // a NaN is silence
-}
-
-float MusicVolume() {
-  MusicState& state = State();
-  std::lock_guard<std::mutex> hold(state.lock);
-  return state.gain;
 }
 
 std::string MusicSoundfontPath() {
@@ -314,14 +351,16 @@ int ActiveMusicVoices() {
 }
 
 void ReleaseMusic() {
-  SetAudioMusicSource(nullptr, nullptr);
   CloseMusicFile();
+  WaitForFade();
+  SetAudioMusicSource(nullptr, nullptr);
   MusicState& state = State();
   std::lock_guard<std::mutex> hold(state.lock);
   if (state.synth) delete_fluid_synth(state.synth);
   if (state.settings) delete_fluid_settings(state.settings);
   state.synth = nullptr;
   state.settings = nullptr;
+  state.fadeLength = state.fadePlayed = 0;
   state.soundfont.clear();
   state.rate = kDefaultRate;
   state.lastProblem = MidiFileProblem::None;

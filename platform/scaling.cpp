@@ -58,6 +58,14 @@ void SourceToOutput(const ScalePlan& plan, int sourceW, int sourceH, int x, int 
   outputY = static_cast<int>(plan.picture.y + CeilDiv(static_cast<int64_t>(y) * plan.picture.h, sh));
 }
 
+int FittingFactor(int pictureW, int pictureH, int factor, int areaW, int areaH) {
+  factor = std::max(factor, 1);
+  if (areaW <= 0 || areaH <= 0) return factor;
+  const int64_t w = std::max(pictureW, 1), h = std::max(pictureH, 1);
+  const int64_t fits = std::min(areaW / w, areaH / h);
+  return static_cast<int>(std::clamp<int64_t>(fits, 1, factor));
+}
+
 int DensityFactor(float dotsPerInch) {
   if (!(dotsPerInch > 0.0f)) return 1;
   const float ratio = dotsPerInch / 96.0f;

@@ -36,6 +36,11 @@ void OutputToSource(const ScalePlan& plan, int sourceW, int sourceH, int x, int 
 // of OutputToSource, for rectangles given in source coordinates.
 void SourceToOutput(const ScalePlan& plan, int sourceW, int sourceH, int x, int y, int& outputX, int& outputY);
 
+// The largest window factor from 1 up to `factor` whose window (the picture
+// times the factor) fits an areaW x areaH area; 1 when none does. An area
+// of 0 or less (unknown) takes the factor as it is.
+int FittingFactor(int pictureW, int pictureH, int factor, int areaW, int areaH);
+
 // The window's size factor for a display of this density (dots per inch
 // across): 1 up to about 1.5 x 96, then the nearest whole factor, at most 8.
 // A density of 0 or less (unknown) is 1.

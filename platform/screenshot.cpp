@@ -7,15 +7,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include "platform/file_writes.h"
 #include "platform/pixels.h"
 #include "platform/png_file.h"
+#include "platform/program_identity.h"
 
 extern char** environ;
 
@@ -85,8 +89,8 @@ std::string FindPicturesFolder() {
 
 void ReportOnce(const std::string& folder, const std::string& why) {
   if (!State().reportedFolders.insert(folder).second) return;
-  std::fprintf(stderr, "pokopoko: cannot save screenshots in %s: %s\n", folder.empty() ? "(no pictures folder)" : folder.c_str(),
-               why.c_str());
+  Report("cannot save screenshots in %s: %s\n", folder.empty() ? "(no pictures folder)" : folder.c_str(),
+         why.c_str());
 }
 
 }  // namespace
@@ -107,10 +111,10 @@ void SetPicturesFolderForTesting(const std::string& folder) {
 }
 
 std::string ScreenshotFileName(const std::tm& t, int number) {
-  char name[80];
-  std::snprintf(name, sizeof name, "pokopoko-%04d-%02d-%02d-%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1,
-                t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-  std::string result = name;
+  char stamp[80];
+  std::snprintf(stamp, sizeof stamp, "-%04d-%02d-%02d-%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                t.tm_hour, t.tm_min, t.tm_sec);
+  std::string result = ProgramName() + stamp;
   if (number > 1) result += "-" + std::to_string(number);
   return result + ".png";
 }
@@ -147,14 +151,31 @@ std::string SaveScreenshot(const Surface& frame, const std::string& folder) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  std::string path;
-  for (int number = 1; number < 100; ++number) {
-    path = folder + "/" + ScreenshotFileName(local, number);
-    if (!fs::exists(path, ec)) break;
-  }
   std::string error;
-  if (!WritePngFile(path, frame.width, frame.height, 3, rgb.data(), error)) {
+  std::vector<uint8_t> png;
+  if (!EncodePng(frame.width, frame.height, 3, rgb.data(), png, error)) {
     ReportOnce(folder, error);
+    return std::string();
+  }
+  // Each screenshot is a new file: a name that is taken by anything, a link
+  // planted there included, is passed over for the next one.
+  std::string path;
+  std::FILE* file = nullptr;
+  int openErrno = EEXIST;
+  for (int number = 1; number < 100 && file == nullptr && openErrno == EEXIST; ++number) {
+    path = folder + "/" + ScreenshotFileName(local, number);
+    file = CreateNewFile(path);
+    openErrno = file == nullptr ? errno : 0;
+  }
+  if (file == nullptr) {
+    ReportOnce(folder, std::strerror(openErrno));
+    return std::string();
+  }
+  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  const int writeErrno = errno;
+  if (std::fclose(file) != 0 || !written) {
+    std::remove(path.c_str());
+    ReportOnce(folder, std::strerror(written ? errno : writeErrno));
     return std::string();
   }
   std::printf("%s\n", path.c_str());

@@ -13,8 +13,8 @@ namespace platform {
 // there is no home folder. Asked once.
 std::string PicturesFolder();
 
-// The file name of a screenshot taken at this local time, e.g.
-// "pokopoko-2026-12-22-09-59-03.png"; `number` 2, 3, ... tells apart
+// The file name of a screenshot taken at this local time: the program's
+// name and the time, e.g. "mygame-2026-12-22-09-59-03.png"; `number` 2, 3, ... tells apart
 // screenshots of the same second ("...-03-2.png").
 std::string ScreenshotFileName(const std::tm& localTime, int number);
 

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/program_identity.h"
 
 namespace platform {
 namespace {
@@ -23,6 +25,7 @@ struct Settings {
   bool loaded = false;
   std::optional<std::string> testText;
   std::map<std::string, std::string, std::less<>> values;
+  std::map<std::string, int, std::less<>> lines;  // the line each value came from
   std::set<std::string, std::less<>> reportedKeys;
 };
 
@@ -46,9 +49,9 @@ void Parse(Settings& settings, std::string_view text) {
   const std::string source = SourceName(settings);
   int reports = 0;
   const auto report = [&](int line, const std::string& what) {
-    if (reports == kMaxLineReports) std::fprintf(stderr, "pokopoko: %s: further lines not shown\n", source.c_str());
+    if (reports == kMaxLineReports) Report("%s: further lines not shown\n", source.c_str());
     if (reports++ >= kMaxLineReports) return;
-    std::fprintf(stderr, "pokopoko: %s line %d: %s; the line is ignored\n", source.c_str(), line, what.c_str());
+    Report("%s line %d: %s; the line is ignored\n", source.c_str(), line, what.c_str());
   };
   int lineNumber = 0;
   while (!text.empty()) {
@@ -70,6 +73,7 @@ void Parse(Settings& settings, std::string_view text) {
       continue;
     }
     settings.values[std::string(key)] = std::string(Trim(line.substr(equals + 1)));
+    settings.lines[std::string(key)] = lineNumber;
   }
 }
 
@@ -81,13 +85,12 @@ void ReadFile(Settings& settings) {
   std::vector<uint8_t> bytes;
   const bool tooLong = S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMaxSettingsBytes;
   if (!tooLong && (!S_ISREG(st.st_mode) || !ReadWholeFile(path, bytes, kMaxSettingsBytes))) {
-    std::fprintf(stderr, "pokopoko: %s cannot be read; the default settings hold\n", path.c_str());
+    Report("%s cannot be read; the default settings hold\n", path.c_str());
     return;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (tooLong || text.find('\0') != std::string_view::npos) {
-    std::fprintf(stderr, "pokopoko: %s is not a settings file (too long, or not text); the default settings hold\n",
-                 path.c_str());
+    Report("%s is not a settings file (too long, or not text); the default settings hold\n", path.c_str());
     return;
   }
   Parse(settings, text);
@@ -117,8 +120,8 @@ std::string UserConfigFolder() {
 }
 
 std::string SettingsFilePath() {
-  const std::string folder = UserConfigFolder();
-  return folder.empty() ? "" : folder + "/pokopoko/settings.conf";
+  const std::string folder = ProgramConfigFolder();
+  return folder.empty() ? "" : folder + "/settings.conf";
 }
 
 std::optional<std::string> Setting(std::string_view key) {
@@ -128,12 +131,23 @@ std::optional<std::string> Setting(std::string_view key) {
   return found->second;
 }
 
-void ReportBadSetting(std::string_view key, std::string_view why) {
+void ReportSettingProblem(std::string_view key, std::string_view what) {
   Settings& settings = Loaded();
   if (!settings.reportedKeys.emplace(key).second) return;
-  std::fprintf(stderr, "pokopoko: %s: setting '%.*s' %.*s; the default holds\n", SourceName(settings).c_str(),
-               static_cast<int>(key.size()), key.data(), static_cast<int>(why.size()), why.data());
+  // Named by its line, as a line that cannot be read at all is.
+  std::string where = SourceName(settings);
+  if (const auto line = settings.lines.find(key); line != settings.lines.end()) {
+    where += " line " + std::to_string(line->second);
+  }
+  Report("%s: setting '%.*s' %.*s\n", where.c_str(), static_cast<int>(key.size()), key.data(),
+               static_cast<int>(what.size()), what.data());
 }
+
+void ReportBadSetting(std::string_view key, std::string_view why) {
+  ReportSettingProblem(key, std::string(why) + "; the default holds");
+}
+
+void ReadSettings() { Loaded(); }
 
 void ReloadSettings() {
   Settings& settings = State();

@@ -14,17 +14,26 @@ namespace platform {
 // path, else $HOME/.config; "" when neither is known. No trailing "/".
 std::string UserConfigFolder();
 
-// The settings file: UserConfigFolder() + "/pokopoko/settings.conf"; "" when
-// there is no configuration folder.
+// The settings file: ProgramConfigFolder() + "/settings.conf", the folder
+// named after the program (platform/program_identity.h); "" when there is no
+// configuration folder.
 std::string SettingsFilePath();
 
 // The value of the last line that sets `key`, without surrounding blanks;
 // nothing when no line does, or the file is missing or unreadable.
 std::optional<std::string> Setting(std::string_view key);
 
-// Says once per key, on standard error, that its value is not usable and the
-// default holds: the owner of a setting calls it after checking the value.
+// Reads the file now, when it has not been read yet, so that its unusable
+// lines are reported at start-up rather than at the first question.
+void ReadSettings();
+
+// Says once per key, on standard error and naming the line that set it,
+// that its value is not usable and the default holds: the owner of a
+// setting calls it after checking the value.
 void ReportBadSetting(std::string_view key, std::string_view why);
+// The same report for a value that is partly usable: `what` says what
+// happens instead of the default holding.
+void ReportSettingProblem(std::string_view key, std::string_view what);
 
 // Reads the file again on the next question (after the program rewrote
 // it); keys already reported stay reported.

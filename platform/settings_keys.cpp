@@ -15,6 +15,8 @@ constexpr std::string_view kKnownKeys[] = {
     "scaling",       // sharp or integer: how the picture fills a larger window
     "record",        // a file that records this session's keys for a replay
     "soundfont",     // the General MIDI soundfont (.sf2) music is played with
+    "volume",        // the volume of every sound, 0 to 100
+    "music-volume",  // the volume of the music, 0 to 100
     "key-up",        // keyboard keys that walk up (default: Up, W)
     "key-down",      // keyboard keys that walk down (default: Down, S)
     "key-left",      // keyboard keys that walk left (default: Left, A)

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/program_identity.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -58,8 +59,8 @@ int OpenPrivateFolder(const std::string& path, bool repairMode) {
   return fd;
 }
 
-// $XDG_RUNTIME_DIR when it is usable, else pokopoko-<uid> in the system's
-// temporary folder.
+// $XDG_RUNTIME_DIR when it is usable, else <program name>-<uid> in the
+// system's temporary folder.
 int OpenRuntimeFolder(std::string& path) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && runtime[0] == '/') {
@@ -70,7 +71,7 @@ int OpenRuntimeFolder(std::string& path) {
   std::error_code error;
   const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
   if (error || temporary.empty()) return -1;
-  path = (temporary / ("pokopoko-" + std::to_string(getuid()))).string();
+  path = (temporary / (ProgramName() + "-" + std::to_string(getuid()))).string();
   if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return -1;
   return OpenPrivateFolder(path, true);
 }
@@ -85,7 +86,7 @@ std::string NameStem(const std::string& name) {
   }
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return std::string("pokopoko-") + hex;
+  return ProgramName() + "-" + hex;
 }
 
 // The socket's address. A folder path too long for an address is reached
@@ -140,7 +141,7 @@ InstanceStatus AcquireInstance(const std::string& name) {
   if (folderFd < 0) {
     // Without a private folder there is nothing safe to lock; the game runs
     // rather than refusing to start.
-    std::fprintf(stderr, "single-instance check unavailable: no private runtime folder\n");
+    Report("single-instance check unavailable: no private runtime folder\n");
     return InstanceStatus::First;
   }
   const std::string stem = NameStem(name);
@@ -149,7 +150,7 @@ InstanceStatus AcquireInstance(const std::string& name) {
   const int lockFd = openat(folderFd, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (lockFd < 0) {
     close(folderFd);
-    std::fprintf(stderr, "single-instance check unavailable: cannot open the lock file\n");
+    Report("single-instance check unavailable: cannot open the lock file\n");
     return InstanceStatus::First;
   }
   if (flock(lockFd, LOCK_EX | LOCK_NB) != 0) {

@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
+#include "platform/input_taps.h"
 #include "platform/key_bindings.h"
 #include "platform/present.h"
+#include "platform/video_drivers.h"
 #include "platform/window_keys.h"
 #include "platform/window_sdl.h"
 
@@ -90,7 +92,7 @@ bool HasDisplay() {
     } else {
       std::string error;
       layer.displayOk = sdl::StartVideo(error);
-      layer.displayError = layer.displayOk ? std::string() : "cannot open the display: " + error;
+      layer.displayError = layer.displayOk ? std::string() : "cannot open " + DisplayName() + ": " + error;
     }
   }
   return layer.displayOk;
@@ -155,6 +157,10 @@ bool SetWindowFullscreen(bool fullscreen) {
   if (fullscreen == layer.fullscreen) return true;
   if (!IsHeadless() && layer.sdlWindowOpen && !sdl::SetFullscreen(fullscreen)) return false;
   layer.fullscreen = fullscreen;
+  WindowEvent changed;
+  changed.message = WindowMessage::FullscreenChanged;
+  changed.active = fullscreen ? 1 : 0;
+  PostEvent(changed);
   return true;
 }
 
@@ -163,6 +169,8 @@ bool PollEvent(WindowEvent& event) {
   // The window's own keys are answered here and not handed on; posted
   // events always go to the library as they are.
   while (!got && !IsHeadless() && layer.sdlWindowOpen && sdl::TakeEvent(event)) {
+    const bool pressed = event.message == WindowMessage::KeyDown || event.message == WindowMessage::SysKeyDown;
+    if (pressed && !event.repeat) NoteKeyPressed(event.vk);
     const WindowKeyAction action = WindowKeyActionFor(event);
     if (action == WindowKeyAction::ToggleFullscreen) SetWindowFullscreen(!layer.fullscreen);
     // The frame shown next is saved: it follows the key press at once, and
@@ -191,20 +199,24 @@ bool PostEvent(const WindowEvent& event) {
   return true;
 }
 
-// Whether the key itself is down on the keyboard (or in the headless table).
+// Whether the key itself is down on the keyboard (or in the headless table),
+// or went down since the previous frame and so counts as down for this one.
+// Scripted keys answer from the headless table, window or not.
 static bool scriptedKeys = false;
 
 void UseScriptedKeys(bool scripted) { scriptedKeys = scripted; }
 
 static bool IsPhysicalKeyDown(uint32_t vk) {
-  if (IsHeadless() || scriptedKeys) return vk < kKeyCount && headless.keyDown[vk];
-  return layer.sdlWindowOpen && sdl::IsKeyDown(vk);
+  if (IsHeadless() || scriptedKeys) return vk < kKeyCount && (headless.keyDown[vk] || KeyPressedBeforeThisFrame(vk));
+  return layer.sdlWindowOpen && (sdl::IsKeyDown(vk) || KeyPressedBeforeThisFrame(vk));
 }
 
 bool IsKeyDown(uint32_t vk) { return IsGameKeyDown(vk, &IsPhysicalKeyDown); }
 
 void SetKeyDownForTesting(uint32_t vk, bool down) {
-  if (vk < kKeyCount) headless.keyDown[vk] = down;
+  if (vk >= kKeyCount) return;
+  if (down && !headless.keyDown[vk]) NoteKeyPressed(vk);
+  headless.keyDown[vk] = down;
 }
 
 void GetClientOrigin(int& x, int& y) {
@@ -267,8 +279,14 @@ void SuppressScreenSaver(bool suppress) {
 int RaiseCountForTesting() { return headless.raiseCount; }
 
 void ResetWindowForTesting() {
+  // The display is looked for again, under the environment the test sets.
+  if (!layer.sdlWindowOpen) {
+    sdl::StopVideo();
+    layer.displayChecked = false;
+  }
   eventQueue = EventQueue();
   headless = HeadlessState();
+  ResetInputTapsForTesting();
   layer.cursorShowCalls = 0;
   layer.fullscreen = false;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/bitmap.h"
+
 namespace platform {
 
 enum class WindowMessage {
@@ -27,6 +29,7 @@ enum class WindowMessage {
   ScreenSave,     // the system wants to start the screen saver
   Raise,          // a second instance asked this one to come to the front
   MusicNotify,    // code: how a song's play ended (the main loop makes these)
+  FullscreenChanged,  // active: 1 the window went full screen, 0 back to the window
 };
 
 // MusicNotify codes. The music player reports only songs played to their
@@ -49,6 +52,7 @@ struct WindowSettings {
   int clientHeight = 600;
   bool hidden = false;
   bool topmost = false;
+  Image icon;  // the window's icon; none when empty
 };
 
 void UseHeadlessWindow(bool headless);
@@ -60,11 +64,14 @@ bool HasDisplay();
 // Why the display could not be opened, for a one-line report.
 std::string DisplayError();
 
-// Opens the centred, non-resizable window and posts a Move with its client
-// origin. The client area holds the picture of the given client size, scaled
-// by the settings file's `window-scale` and the display's density, and the
-// window starts in full screen when that is the state or the settings file
-// says so (SDL backend only). Positions the window reports (mouse, cursor,
+// Opens the centred window and posts a Move with its client origin. The
+// client area starts with the picture of the given client size, scaled by
+// the settings file's `window-scale` and the display's density (the largest
+// scale that fits the screen, said in one line on standard error when the
+// asked one does not), and the window starts in full screen when that is
+// the state or the settings file says so (SDL backend only). The player may
+// resize or maximise it, down to the picture's size at the display's
+// density; the picture is then scaled into it as in full screen. Positions the window reports (mouse, cursor,
 // confinement) are in the picture's own coordinates, counted from the
 // client origin, whatever the scale. Focus arrives as ActivateApp when the
 // window system gives it. Headless, it only marks the window open and posts
@@ -81,7 +88,8 @@ void RaiseMainWindow();
 // opened later starts in it.
 bool IsWindowFullscreen();
 // False when the window system refused the change; the state is then the
-// one before.
+// one before. A change, whoever asked for it (the library, or the player
+// with Alt+Enter or F11), posts a FullscreenChanged with the new state.
 bool SetWindowFullscreen(bool fullscreen);
 
 // Takes one event without waiting; false when the queue is empty. Events
@@ -103,11 +111,13 @@ bool PostEvent(const WindowEvent& event);
 // too, and the settings file may bind others) or a game controller plays
 // them; see key_bindings.h.
 bool IsKeyDown(uint32_t vk);
-// Headless backend: sets what IsKeyDown answers.
+// Headless backend: sets what IsKeyDown answers. A key set down counts as a
+// press, so one set down and up again before a frame still plays in it
+// (input_taps.h).
 void SetKeyDownForTesting(uint32_t vk, bool down);
 // With a window too: while on, IsKeyDown answers what SetKeyDownForTesting
-// set and the keyboard is not read (a recorded session played back in the
-// window). Off at start.
+// set, as the headless backend does, and the keys held on the keyboard are
+// not read (a recorded session played back in the window). Off at start.
 void UseScriptedKeys(bool scripted);
 
 // Client origin on the desktop. Headless, the origin of the last Move taken

@@ -4,15 +4,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdio>
 
 #include "platform/audio_device.h"
 #include "platform/bitmap.h"
 #include "platform/display_density.h"
 #include "platform/keys.h"
 #include "platform/present.h"
-#include "platform/resources.h"
+#include "platform/program_identity.h"
 #include "platform/sdl_keys.h"
+#include "platform/video_drivers.h"
 
 namespace platform::sdl {
 namespace {
@@ -37,12 +40,13 @@ void ApplyScreenSaver() {
   }
 }
 
-// The window icon from the embedded picture "MAIN", when the build has one.
-void SetIconFromResource(SDL_Window* window) {
-  const EmbeddedResource* resource = FindResource("MAIN");
-  Image image;
-  if (resource == nullptr || !DecodeBmp(resource->data, resource->size, image)) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.rgb.data(), image.width, image.height, 32,
+// The window icon from the program's picture, when it has one.
+void SetIcon(SDL_Window* window, const Image& image) {
+  if (image.width < 1 || image.height < 1 ||
+      image.rgb.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+    return;
+  }
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.rgb.data()), image.width, image.height, 32,
                                                          image.width * 4, SDL_PIXELFORMAT_RGB888);
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window, icon);
@@ -56,13 +60,22 @@ void WindowToPicture(int& x, int& y) {
   OutputToSource(PlanPicture(w, h), sdlState.pictureW, sdlState.pictureH, x, y, x, y);
 }
 
+// The display's density factor, which the window's size and its smallest
+// size are multiplied by.
+int Density(int displayIndex) { return DensityFactor(DisplayDotsPerInch(displayIndex)); }
+
 // The window's size factor: the asked scale times the display's density
-// factor, reduced until the window fits the display's usable area.
+// factor, reduced to the largest that fits the display's usable area. A
+// scale the player asked for that does not fit is reported in one line.
 int WindowFactor(int displayIndex, int scale) {
-  int factor = scale * DensityFactor(DisplayDotsPerInch(displayIndex));
+  const int wanted = scale * Density(displayIndex);
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(displayIndex, &usable) == 0) {
-    while (factor > 1 && (sdlState.pictureW * factor > usable.w || sdlState.pictureH * factor > usable.h)) --factor;
+  if (SDL_GetDisplayUsableBounds(displayIndex, &usable) != 0) return wanted;
+  const int factor = FittingFactor(sdlState.pictureW, sdlState.pictureH, wanted, usable.w, usable.h);
+  if (factor < wanted && scale > 1) {
+    Report("window-scale %d makes the window %d x %d, larger than the screen's %d x %d; it opens at %d x %d\n",
+           scale, sdlState.pictureW * wanted, sdlState.pictureH * wanted, usable.w, usable.h,
+           sdlState.pictureW * factor, sdlState.pictureH * factor);
   }
   return factor;
 }
@@ -166,6 +179,12 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
 
 bool StartVideo(std::string& error) {
   if (sdlState.videoStarted) return true;
+  const std::string drivers = WantedVideoDrivers();
+  if (drivers.empty()) {
+    error = "no video driver: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   // The window system encodes the window's title for its older title
   // property by the character-type locale, so that one comes from the
   // environment; numbers are still read and written in the C locale.
@@ -173,8 +192,16 @@ bool StartVideo(std::string& error) {
   // Closing the window is the library's decision, reached through the close
   // event, not a quit event of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The window's own surface, when presentation uses it, is the window
+  // system's shared memory, not a texture of a renderer SDL would make.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return false;
+  }
+  if (!IsListedDriver(drivers, SDL_GetCurrentVideoDriver())) {
+    error = std::string("SDL chose the video driver ") + SDL_GetCurrentVideoDriver() + " instead of " + drivers;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   sdlState.videoStarted = true;
@@ -200,7 +227,10 @@ bool OpenWindow(const WindowSettings& settings, const DisplaySettings& display, 
   Uint32 flags = settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  // The window can be resized and maximised; the picture is scaled into it
+  // as in full screen, and it never gets smaller than the picture at the
+  // display's density.
+  flags |= SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
   const int factor = WindowFactor(0, display.windowScale);
   sdlState.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      sdlState.pictureW * factor, sdlState.pictureH * factor, flags);
@@ -208,7 +238,9 @@ bool OpenWindow(const WindowSettings& settings, const DisplaySettings& display, 
     error = SDL_GetError();
     return false;
   }
-  SetIconFromResource(sdlState.window);
+  const int smallest = std::min(factor, Density(0));
+  SDL_SetWindowMinimumSize(sdlState.window, sdlState.pictureW * smallest, sdlState.pictureH * smallest);
+  SetIcon(sdlState.window, settings.icon);
   // Nothing reads composed text, so no input method is started.
   SDL_StopTextInput();
   sdlState.focused = (SDL_GetWindowFlags(sdlState.window) & SDL_WINDOW_INPUT_FOCUS) != 0;

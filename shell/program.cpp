@@ -19,6 +19,9 @@ Edition edition = Edition::Classic;
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+  // The settings folder, screenshots and messages are the game's own; the
+  // princess embedded as "MAIN" is the window icon.
+  elSystem::SetProgramIdentity("pokopoko", "MAIN");
   std::vector<std::string_view> arguments;
   for (int i = 1; i < argc; ++i) {
     if (argv[i]) arguments.emplace_back(argv[i]);
@@ -28,7 +31,6 @@ int RunProgram(int argc, char** argv) {
 
   elProgramSetup setup;
   setup.title = "ポコポコランナーズ！";
-  setup.programName = "pokopoko";
   setup.windowOptions = kWindowNotTopmost | kWindowRunInactive;
   setup.windowWidth = 800;
   setup.windowHeight = 600;

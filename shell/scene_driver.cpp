@@ -8,6 +8,7 @@
 #include "actors/enemies/enemies.h"
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
+#include "platform/file_writes.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/pixels.h"
@@ -141,9 +142,10 @@ bool KeyFromName(const std::string& name, uint32_t& vk) {
   return false;
 }
 
-bool WriteSceneBmp(const platform::Surface& surface, const std::string& path) {
+bool WriteSceneBmp(const platform::Surface& surface, const std::string& path, std::string* error) {
   if (surface.width <= 0 || surface.height <= 0 ||
       surface.pixels.size() < static_cast<size_t>(surface.width) * surface.height) {
+    if (error) *error = "the picture is empty";
     return false;
   }
   const uint32_t rowBytes = (static_cast<uint32_t>(surface.width) * 3 + 3) & ~3u;
@@ -180,7 +182,8 @@ bool WriteSceneBmp(const platform::Surface& surface, const std::string& path) {
       out[x * 3 + 2] = r;
     }
   }
-  std::ofstream stream(path, std::ios::binary);
-  stream.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  return static_cast<bool>(stream);
+  std::string why;
+  const bool written = platform::ReplaceFile(path, file.data(), file.size(), why);
+  if (!written && error) *error = why;
+  return written;
 }

@@ -59,8 +59,10 @@ const platform::Surface* SceneBackBuffer();
 const platform::Surface* SceneLastFrame();
 
 // Writes a surface as an uncompressed 24-bit BMP (each 16-bit pixel widened
-// with platform::UnpackRgb). False when the file cannot be written.
-bool WriteSceneBmp(const platform::Surface& surface, const std::string& path);
+// with platform::UnpackRgb), replacing the file whole (a link at the name
+// is replaced, not followed). False when the file cannot be written, with
+// the reason in error when one is given.
+bool WriteSceneBmp(const platform::Surface& surface, const std::string& path, std::string* error = nullptr);
 
 // Key names used by scripts: UP, DOWN, LEFT, RIGHT, B, C, V, RETURN, ESCAPE
 // (any case).

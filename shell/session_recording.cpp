@@ -1,7 +1,9 @@
 #include "shell/session_recording.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -24,18 +26,41 @@ std::optional<std::string> RecordPath() {
 
 }  // namespace
 
+std::string ResolveRecordPath(const std::string& given, const char* startFolder) {
+  if (given.empty() || given.front() == '/') return given;
+  std::string base;
+  if (startFolder != nullptr && startFolder[0] == '/') {
+    base = startFolder;
+  } else {
+    std::error_code error;
+    base = std::filesystem::current_path(error).string();
+    if (error) return given;
+  }
+  return (std::filesystem::path(base) / given).lexically_normal().string();
+}
+
 void StartSessionRecording(Edition edition) {
   recordedEdition = edition;
-  const std::optional<std::string> path = RecordPath();
-  if (!path) return;
+  const std::optional<std::string> given = RecordPath();
+  if (!given) return;
+  // The launchers start the game inside its program folder; a relative name
+  // means the folder the player started from, which they pass on.
+  const std::optional<std::string> path = ResolveRecordPath(*given, std::getenv("POKOPOKO_START_DIR"));
   // The start-up has just seeded the generator with the time and nothing
   // has drawn from it; seeding again with a known time value gives the same
   // kind of game and a seed the record can name.
   const unsigned seed = static_cast<unsigned>(std::time(nullptr));
   std::srand(seed);
   if (!StartSessionFile(writer, *path, seed, edition)) {
-    platform::ReportBadSetting("record", "cannot write '" + *path + "' (not a regular file that can be written)");
+    const std::string why = "cannot write '" + *path + "' (not a regular file that can be written)";
+    if (const char* env = std::getenv("POKOPOKO_RECORD"); env && *env) {
+      std::fprintf(stderr, "pokopoko: POKOPOKO_RECORD %s; the game is not recorded\n", why.c_str());
+    } else {
+      platform::ReportBadSetting("record", why);
+    }
+    return;
   }
+  std::fprintf(stderr, "pokopoko: recording this game to %s\n", path->c_str());
 }
 
 void RecordedGameFrame() {

@@ -3,5 +3,8 @@
 # pictures and data files: <prefix>/bin/pokopoko runs
 # <prefix>/lib/pokopoko/pokopoko from inside <prefix>/lib/pokopoko.
 here=$(dirname "$(readlink -f "$0")")
+# A relative record file is kept in the folder the game was started from.
+POKOPOKO_START_DIR=${POKOPOKO_START_DIR:-$PWD}
+export POKOPOKO_START_DIR
 cd "$here/../lib/pokopoko" || exit 1
 exec ./pokopoko "$@"

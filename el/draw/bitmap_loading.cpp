@@ -1,6 +1,6 @@
 // Finding a picture by name: a resource named by the full path, the file at
 // that path in the program folder, and last an embedded resource of the
-// bare name.
+// bare name. A name ending in ".png" is read as PNG, any other as BMP.
 #include <utility>
 
 #include "el/draw/draw_layer.h"
@@ -8,33 +8,73 @@
 #include "platform/bitmap.h"
 #include "platform/file_reports.h"
 #include "platform/files.h"
+#include "platform/png_read.h"
 #include "platform/resources.h"
 
 namespace elDraw {
 
 namespace {
 
+// Fully transparent pixels take the colour the entry will be keyed on, so
+// they are left out of keyed copies as a BMP's key-coloured pixels are: the
+// key colour, or in corner mode the top-left pixel's own colour.
+void KeyTransparentPixels(platform::PngPicture& picture) {
+  uint32_t fill;
+  if (KeySetting.cornerMode || KeySetting.keyColour == -1) {
+    fill = picture.image.rgb[0];
+  } else {
+    const uint32_t bgr = static_cast<uint32_t>(KeySetting.keyColour);
+    fill = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+  }
+  for (size_t i = 0; i < picture.alpha.size(); ++i) {
+    if (picture.alpha[i] == 0) picture.image.rgb[i] = fill;
+  }
+}
+
+bool DecodeBytes(const std::string& name, const uint8_t* data, size_t size, platform::Image& image) {
+  if (!platform::IsPngName(name)) return platform::DecodeBmp(data, size, image);
+  platform::PngPicture picture;
+  if (!platform::DecodePng(data, size, picture)) return false;
+  KeyTransparentPixels(picture);
+  image = std::move(picture.image);
+  return true;
+}
+
 bool DecodeResource(const std::string& name, platform::Image& image) {
   const platform::EmbeddedResource* resource = platform::FindResource(name);
-  return resource && platform::DecodeBmp(resource->data, resource->size, image);
+  return resource && DecodeBytes(name, resource->data, resource->size, image);
+}
+
+bool DecodeFile(const std::string& path, platform::Image& image) {
+  if (!platform::IsPngName(path)) return platform::LoadBmpFile(path, image);
+  platform::PngPicture picture;
+  if (!platform::LoadPngFile(path, picture)) return false;
+  KeyTransparentPixels(picture);
+  image = std::move(picture.image);
+  return true;
 }
 
 }  // namespace
 
-platform::Surface* LoadPicture(const std::string& name, platform::Image* fullColour) {
-  platform::Image image;
+bool DecodePicture(const std::string& name, platform::Image& image, std::string* tried) {
   bool decoded = false;
   // An empty program folder means its path did not fit: the file counts as
   // one that does not open, rather than being looked up elsewhere.
   const std::string dir = elSystem::GetProgramDir(0);
-  std::string tried;
+  if (tried) tried->clear();
   if (!dir.empty()) {
     const std::string path = dir + name;
-    tried = platform::ResolvePath(path);
-    decoded = DecodeResource(path, image) || platform::LoadBmpFile(tried, image);
+    const std::string resolved = platform::ResolvePath(path);
+    if (tried) *tried = resolved;
+    decoded = DecodeResource(path, image) || DecodeFile(resolved, image);
   }
-  if (!decoded) decoded = DecodeResource(name, image);
-  if (!decoded) {
+  return decoded || DecodeResource(name, image);
+}
+
+platform::Surface* LoadPicture(const std::string& name, platform::Image* fullColour) {
+  platform::Image image;
+  std::string tried;
+  if (!DecodePicture(name, image, &tried)) {
     if (!tried.empty()) platform::ReportUnloadablePicture(tried);
     return nullptr;
   }

@@ -4,6 +4,7 @@
 #include "el/sound/sound_layer.h"
 #include "el/sound/sound_pack.h"
 #include "el/system/el_system.h"
+#include "platform/file_reports.h"
 #include "platform/files.h"
 
 namespace elSound {
@@ -18,7 +19,9 @@ int LoadPackFrom(const std::string& packPath, const std::string& name, int mixes
   const int object = ClaimEntryForLoad(kLoadPack, name, mixes, kPackNameTooLong);
   if (object < 0) return -1;
   PackFile pack;
-  if (packPath.empty() || !OpenPack(platform::ResolvePath(packPath), pack)) {
+  const std::string resolved = platform::ResolvePath(packPath);
+  if (packPath.empty() || !OpenPack(resolved, pack)) {
+    if (!packPath.empty()) platform::ReportUnloadableSound(resolved);
     elSystem::ReportError(kLoadPack, kNoPackFile);
     return -1;
   }
@@ -32,6 +35,7 @@ int LoadPackFrom(const std::string& packPath, const std::string& name, int mixes
   }
   ClosePack(pack);
   if (!read) {
+    platform::ReportUnloadableSound(resolved, name);
     elSystem::ReportError(kLoadPack, kPackEntryUnreadable);
     return -1;
   }

@@ -5,6 +5,7 @@
 
 #include "el/sound/sound_layer.h"
 #include "el/system/el_system.h"
+#include "platform/file_reports.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 
@@ -190,6 +191,8 @@ int LoadObject(const std::string& name, int mixes) {
   if (object < 0) return -1;
   platform::WavSound sound;
   if (!ReadSound(name, sound)) {
+    const std::string path = ProgramPath(name);
+    if (!path.empty()) platform::ReportUnloadableSound(platform::ResolvePath(path));
     elSystem::ReportError(kLoadObject, "WAVEリソースが見つかりません");
     return -1;
   }

@@ -7,6 +7,7 @@
 #include "el/sound/sound_layer.h"
 #include "el/sound/sound_pack.h"
 #include "el/system/el_system.h"
+#include "platform/file_reports.h"
 #include "platform/files.h"
 
 namespace elSound {
@@ -132,7 +133,9 @@ int LoadStreamFrom(const std::string& packPath, const std::string& name, int loo
     return -1;
   }
   PackFile pack;
-  if (packPath.empty() || !OpenPack(platform::ResolvePath(packPath), pack)) {
+  const std::string resolved = platform::ResolvePath(packPath);
+  if (packPath.empty() || !OpenPack(resolved, pack)) {
+    if (!packPath.empty()) platform::ReportUnloadableSound(resolved);
     elSystem::ReportError(kLoadStream, kNoPackFile);
     return -1;
   }
@@ -144,6 +147,7 @@ int LoadStreamFrom(const std::string& packPath, const std::string& name, int loo
                       ReadPackFormat(pack, found, format);
   if (!usable) {
     ClosePack(pack);
+    platform::ReportUnloadableSound(resolved, name);
     elSystem::ReportError(kLoadStream, kPackEntryUnreadable);
     return -1;
   }
@@ -173,6 +177,7 @@ int LoadStreamFrom(const std::string& packPath, const std::string& name, int loo
   const bool read = ReadPackBytes(pack, s.dataStart, s.half, first.data());
   ClosePack(pack);
   if (!read) {
+    platform::ReportUnloadableSound(resolved, name);
     elSystem::ReportError(kLoadStream, kPackEntryUnreadable);
     return -1;
   }

@@ -72,7 +72,9 @@ extern elWindowStateRecord elWindowState;
 // What a program hands to the library's entry.
 struct elProgramSetup {
   const char* title = "";
-  const char* programName = "";  // names the program in start-up failures
+  // Starts the line that says why the start failed; "" for the name
+  // SetProgramIdentity gave (the executable's by default).
+  const char* programName = "";
   int32_t windowOptions = 0;
   int32_t windowWidth = 800, windowHeight = 600;
   void (*init)() = nullptr;        // runs once before the loop
@@ -80,6 +82,17 @@ struct elProgramSetup {
 };
 
 namespace elSystem {
+
+// Who the program is, said once before it starts. The name (one folder
+// name: '/' and control characters become '_') names the settings file
+// ($XDG_CONFIG_HOME/<name>/settings.conf), the data folder
+// ($XDG_DATA_HOME/<name>/), the F12 screenshots (<name>-<date>.png) and the
+// single-instance lock, and starts every report the library writes on
+// standard error (message boxes written there keep their title). The icon
+// is a picture name, looked up as LoadObject looks up pictures (BMP, or PNG
+// for a name ending in ".png"); nullptr or "" for none. Without this call
+// the name is the executable's and there is no icon.
+void SetProgramIdentity(const char* name, const char* icon = nullptr);
 
 // Frame clock and pacing.
 void ResetFrameTime();
@@ -94,14 +107,22 @@ void UpdateBlink();
 
 // Program entry and the main loop.
 int StartProgram(int argc, char** argv, const elProgramSetup& setup);
-// Runs until the window is gone; returns the exit status.
+// Runs until the window is gone; returns the exit status. With the
+// environment variable POKO_FRAMES=N frames run whether or not the window
+// has the focus, and after N of them the window is asked to close (as its
+// close box would), so headless runs end by themselves.
 int RunMainLoop(void (*sceneFrame)());
-// One frame: time step, mouse movement, scene work, blink, cursor.
+// One frame: the input sample, time step, mouse movement, scene work,
+// blink, cursor.
 void RunFrame(void (*sceneFrame)());
 // The main loop's step for the music: when the player has reported the end
 // of a song since the last step, hands WindowProc a music notification and
 // returns true.
 bool DeliverMusicEnd();
+// The same while a library message box waits: the window procedure keeps
+// running during a box, so a looping song restarts as it would without it.
+// Initialize makes the boxes call it.
+void DeliverMusicEndDuringBox();
 
 // Start-up, window procedure and key sampling.
 void Initialize();

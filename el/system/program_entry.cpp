@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "el/draw/draw_layer.h"
 #include "el/system/el_system.h"
+#include "platform/file_reports.h"
+#include "platform/program_identity.h"
+#include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
 
@@ -23,7 +27,11 @@ std::string JoinArguments(int argc, char** argv) {
 int FailStart(const elProgramSetup& setup, const char* fallback) {
   std::string reason = platform::DisplayError();
   if (reason.empty()) reason = fallback;
-  std::fprintf(stderr, "%s: %s\n", setup.programName, reason.c_str());
+  if (setup.programName && setup.programName[0] != '\0') {
+    std::fprintf(stderr, "%s: %s\n", setup.programName, reason.c_str());
+  } else {
+    platform::Report("%s\n", reason.c_str());
+  }
   if (elWindowState.haveMutex) {
     platform::ReleaseInstance();
     elWindowState.haveMutex = 0;
@@ -35,8 +43,15 @@ int FailStart(const elProgramSetup& setup, const char* fallback) {
 
 namespace elSystem {
 
+void SetProgramIdentity(const char* name, const char* icon) {
+  platform::SetProgramIdentity(name ? name : "", icon ? icon : "");
+}
+
 int StartProgram(int argc, char** argv, const elProgramSetup& setup) {
   Initialize();
+  // The display comes first: a copy that cannot show a window never takes
+  // the single-instance lock from one that could.
+  if (!platform::HasDisplay()) return FailStart(setup, "cannot open a display");
   // A second start raises the first copy's window and ends quietly.
   if (!CheckSingleInstance(setup.title)) return 0;
   SetCommandLine(JoinArguments(argc, argv));
@@ -47,13 +62,21 @@ int StartProgram(int argc, char** argv, const elProgramSetup& setup) {
   elWindowState.windowWidth = setup.windowWidth;
   elWindowState.windowHeight = setup.windowHeight;
 
-  if (!platform::HasDisplay()) return FailStart(setup, "cannot open a display");
+  // The settings file is the program's own (its name names the folder);
+  // lines it cannot use are reported now, whichever window opens.
+  platform::ReadSettings();
   platform::WindowSettings settings;
   settings.title = setup.title;
   settings.clientWidth = setup.windowWidth;
   settings.clientHeight = setup.windowHeight;
   settings.hidden = (setup.windowOptions & kWindowHidden) != 0;
   settings.topmost = !elWindowState.fullScreen && !(setup.windowOptions & kWindowNotTopmost);
+  if (!platform::ProgramIcon().empty()) {
+    std::string tried;
+    if (!elDraw::DecodePicture(platform::ProgramIcon(), settings.icon, &tried) && !tried.empty()) {
+      platform::ReportUnloadablePicture(tried);
+    }
+  }
   if (!platform::CreateMainWindow(settings)) return FailStart(setup, "cannot create the window");
   int x = 0, y = 0;
   platform::GetClientOrigin(x, y);

@@ -2,6 +2,7 @@
 #include "el/system/el_system.h"
 #include "el/system/system_internal.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
 
 int32_t CurrentScene = 0;
 int32_t PendingScene = 0;
@@ -18,6 +19,7 @@ void Initialize() {
   ResetKeyOrClickWait();
   CurrentScene = 0;
   PendingScene = 0;
+  platform::SetMessageBoxIdle(&DeliverMusicEndDuringBox);
 }
 
 void SetActive(int32_t active) { elWindowState.appActive = active; }

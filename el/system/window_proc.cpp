@@ -163,6 +163,10 @@ int32_t WindowProc(const platform::WindowEvent& event) {
       // Another copy was started; taking the event from the queue already
       // brought this window to the front.
       return kConsumed;
+    case WindowMessage::FullscreenChanged:
+      // The library's full-screen mode is the window's, however it changed.
+      elWindowState.fullScreen = event.active != 0 ? 1 : 0;
+      return kConsumed;
     case WindowMessage::MusicNotify:
       OnMusicNotify(event.code);
       return kDefault;

@@ -225,8 +225,8 @@ void AdventureFrame() {
   if (scene.screen != AdventureScreen::Play) scene.timer += kGameStep;
   PlayMenuFeedback(before, cursorBefore, presses);
   const AdventureSettings& settings = CurrentAdventureSettings();
-  SetSoundEffectVolume(settings.volume);
-  UpdateMusic(SongFor(scene.screen, scene.settingsReturn, RoomX, RoomY, BossActive == 1), settings.musicVolume);
+  ApplyAdventureVolumes(settings);
+  UpdateMusic(SongFor(scene.screen, scene.settingsReturn, RoomX, RoomY, BossActive == 1));
 }
 
 AdventureScreen CurrentAdventureScreen() { return scene.screen; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/audio.h"
 #include "platform/display_settings.h"
 #include "platform/settings.h"
 #include "platform/settings_writer.h"
@@ -45,6 +46,12 @@ void ReloadAdventureSettings() {
 AdventureSettings& CurrentAdventureSettings() {
   if (!record.loaded) ReloadAdventureSettings();
   return record.values;
+}
+
+void ApplyAdventureVolumes(const AdventureSettings& settings) {
+  const platform::AudioMasterVolumes now = platform::GetAudioMasterVolumes();
+  if (now.volume == settings.volume && now.music == settings.musicVolume) return;
+  platform::SetAudioMasterVolumes({settings.volume, settings.musicVolume});
 }
 
 void EnableSettingsWrites(bool enable) { record.writes = enable; }

@@ -21,6 +21,11 @@ void ReloadAdventureSettings();
 
 // Whether leaving the menu writes the settings file; off in tests and
 // replays, which never touch a player's file.
+// Makes the sound mix follow the two volumes: `volume` the sound effects,
+// `music-volume` the music, as master volumes of the whole mix. Called every
+// frame; a change glides in over a few milliseconds.
+void ApplyAdventureVolumes(const AdventureSettings& settings);
+
 void EnableSettingsWrites(bool enable);
 bool SettingsWritesEnabled();
 // Writes the current values into the settings file (when enabled) and

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "el/sound/el_sound.h"
-#include "platform/music.h"
 #include "shell/adventure/room_kinds.h"
 
 namespace {
@@ -19,7 +18,6 @@ constexpr SongChoice kSilence{nullptr, false};
 
 struct MusicRecord {
   const char* playing = nullptr;  // the song last started
-  int32_t volume = 100;
 };
 MusicRecord music;
 
@@ -51,13 +49,7 @@ SongChoice SongFor(AdventureScreen screen, AdventureScreen settingsReturn, int32
   return kSilence;
 }
 
-void UpdateMusic(const SongChoice& song, int32_t volumePercent) {
-  if (volumePercent != music.volume) {
-    music.volume = volumePercent;
-    const float share = static_cast<float>(volumePercent) / 100.0f;
-    // Loudness follows the square of the slider, as for the effects.
-    platform::SetMusicVolume(share * share);
-  }
+void UpdateMusic(const SongChoice& song) {
   const bool same = song.file == music.playing ||
                     (song.file && music.playing && std::strcmp(song.file, music.playing) == 0);
   if (same) return;
@@ -74,5 +66,4 @@ const char* CurrentSong() { return music.playing ? music.playing : ""; }
 void StopAdventureMusic() {
   if (music.playing) elSound::StopMidi();
   music = MusicRecord{};
-  platform::SetMusicVolume(1.0f);
 }

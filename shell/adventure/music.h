@@ -19,10 +19,9 @@ SongChoice SongFor(AdventureScreen screen, AdventureScreen settingsReturn, int32
                    bool dragonActive);
 
 // Starts the chosen song when it is not the one playing (a missing song
-// file is simply silence), stops the music for none, and applies the music
-// volume, 0 to 100.
-void UpdateMusic(const SongChoice& song, int32_t volumePercent);
+// file is simply silence) and stops the music for none.
+void UpdateMusic(const SongChoice& song);
 // The song last started, "" for none.
 const char* CurrentSong();
-// Stops the music, forgets the song and puts the music volume back to full.
+// Stops the music and forgets the song.
 void StopAdventureMusic();

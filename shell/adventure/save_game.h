@@ -22,8 +22,8 @@ struct SaveGame {
 constexpr size_t kSaveFileMaxBytes = 4096;
 constexpr const char* kSaveFileName = "save.txt";
 
-// $XDG_DATA_HOME/pokopoko when that is an absolute path, else
-// $HOME/.local/share/pokopoko; "" when neither is known.
+// The program's data folder: $XDG_DATA_HOME/pokopoko when that is an
+// absolute path, else $HOME/.local/share/pokopoko; "" when neither is known.
 std::string SaveFolderPath();
 
 std::string FormatSave(const SaveGame& save);

@@ -35,7 +35,6 @@ struct EffectsRecord {
   bool loaded = false;
   int events[kEventCount];
   int menus[kMenuCount];
-  int32_t millibels = 0;
 };
 EffectsRecord effects = [] {
   EffectsRecord r;
@@ -48,7 +47,6 @@ int LoadQuietly(const Effect& effect) {
   const std::string name = std::string("sound\\") + effect.file;
   if (!ProgramFileExists(name)) return -1;
   const int object = elSound::LoadObject(name, effect.mixes);
-  if (object >= 0) elSound::SetVolume(object, effects.millibels / 100, -1);
   return object;
 }
 
@@ -74,26 +72,6 @@ void PlayEventSounds() {
 }
 
 void PlayMenuSound(MenuSound sound) { Start(SoundObjectOf(sound)); }
-
-int32_t EffectMillibels(int32_t percent) {
-  if (percent <= 0) return -10000;
-  if (percent >= 100) return 0;
-  // Loudness follows the square of the slider, so its steps sound even.
-  const double amplitude = (percent / 100.0) * (percent / 100.0);
-  return static_cast<int32_t>(std::lround(20.0 * std::log10(amplitude))) * 100;
-}
-
-void SetSoundEffectVolume(int32_t percent) {
-  const int32_t millibels = EffectMillibels(percent);
-  if (millibels == effects.millibels) return;
-  effects.millibels = millibels;
-  for (int object : effects.events) {
-    if (object >= 0) elSound::SetVolume(object, millibels / 100, -1);
-  }
-  for (int object : effects.menus) {
-    if (object >= 0) elSound::SetVolume(object, millibels / 100, -1);
-  }
-}
 
 int SoundObjectOf(GameEvent event) {
   const int i = static_cast<int>(event);

@@ -17,10 +17,6 @@ void LoadSoundEffects();
 // kind, however many of it came: three hits in one frame sound as one).
 void PlayEventSounds();
 void PlayMenuSound(MenuSound sound);
-// The effects' volume, 0 (silent) to 100 (as generated).
-void SetSoundEffectVolume(int32_t percent);
-// The volume in hundredths of a dB the effects play at for a percentage.
-int32_t EffectMillibels(int32_t percent);
 
 // The sound object of an event or a menu action, -1 when none is loaded.
 int SoundObjectOf(GameEvent event);

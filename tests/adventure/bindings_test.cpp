@@ -10,6 +10,7 @@
 #include "platform/joystick.h"
 #include "platform/key_bindings.h"
 #include "platform/keys.h"
+#include "platform/program_identity.h"
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "shell/adventure/adventure_settings.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 class Bindings : public ::testing::Test {
  protected:
   void SetUp() override {
+    platform::SetProgramIdentity("pokopoko", "");  // as the game names itself at start-up
     std::string pattern = (fs::temp_directory_path() / "poko-bind-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;

@@ -123,15 +123,6 @@ TEST(AdventureMusic, EachScreenAndRoomHasItsSong) {
   }
 }
 
-TEST(AdventureSound, EffectVolumeFollowsTheSliderDownToSilence) {
-  EXPECT_EQ(EffectMillibels(100), 0);
-  EXPECT_EQ(EffectMillibels(50), -1200);
-  EXPECT_EQ(EffectMillibels(0), -10000);
-  EXPECT_EQ(EffectMillibels(-5), -10000);
-  EXPECT_EQ(EffectMillibels(250), 0);
-  for (int p = 10; p <= 100; p += 10) EXPECT_GT(EffectMillibels(p), EffectMillibels(p - 10)) << p;
-}
-
 TEST_F(AdventureExtras, TheSwingThePauseAndTheMenusAreHeardAndTheSongsFollowTheScreens) {
   Start();
   RunSceneFrames(2);

@@ -4,8 +4,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/audio_device.h"
+#include "platform/program_identity.h"
 #include "platform/window.h"
 #include "tests/audio/audio_fixture.h"
 
@@ -82,11 +85,11 @@ void AddMusic(float* mix, int frames, int rate, void* user) {
   log->rate = rate;
   for (int i = 0; i < frames; ++i) {
     mix[2 * i] += 0.25f;
-    mix[2 * i + 1] += 4.0f;  // far past full scale: clipped
+    mix[2 * i + 1] += 4.0f;  // far past full scale: limited
   }
 }
 
-TEST_F(HeadlessAudioTest, TheMusicSourceAddsIntoEachBlockBeforeTheClip) {
+TEST_F(HeadlessAudioTest, TheMusicSourceAddsIntoEachBlockBeforeTheLimiter) {
   platform::AudioBuffer* buffer = MakeConstant(1000, 4096);
   platform::PlayAudioBuffer(buffer, true);
   MusicLog log;
@@ -95,10 +98,18 @@ TEST_F(HeadlessAudioTest, TheMusicSourceAddsIntoEachBlockBeforeTheClip) {
   EXPECT_EQ(log.calls, 3);  // 1024 + 1024 + 452
   EXPECT_EQ(log.largestBlock, 1024);
   EXPECT_EQ(log.rate, 44100);
-  EXPECT_EQ(mix[0], 1000 + 8192);
-  EXPECT_EQ(mix[1], 32767);
+  // The right side's overload is limited, not clipped, and the gain that
+  // brings it down is shared by the left side, which keeps its share of
+  // the sum: 1000 + 8192 against 4 x 32768 + 1000.
+  EXPECT_LT(mix[1], 32767);
+  EXPECT_GT(mix[1], 23197);  // past -3 dBFS: bent by the knee, not by the gain alone
+  const int settledLeft = mix[2 * 2000];
+  const int settledRight = mix[2 * 2000 + 1];
+  EXPECT_LE(settledRight, 23198);
+  EXPECT_NEAR(settledLeft, settledRight * (1000.0 + 8192.0) / (4 * 32768.0 + 1000.0), 1.0);
 
   platform::SetAudioMusicSource(nullptr, nullptr);
+  Pull16(44100 / 10);  // the limiter recovers within a tenth of a second
   EXPECT_EQ(Pull16(16)[0], 1000);
   EXPECT_EQ(log.calls, 3);
 }
@@ -120,6 +131,26 @@ TEST_F(SdlAudioTest, ADriverThatFailsLeavesTheDeviceClosed) {
   EXPECT_FALSE(platform::OpenAudioDevice());
   EXPECT_FALSE(platform::IsAudioDeviceOpen());
   EXPECT_EQ(platform::CreateAudioBuffer({1, 22050, 16}, 1024), nullptr);
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceOneLineSaysTheProgramRunsSilent) {
+  platform::SetProgramIdentity("pokopoko", "");  // the line starts with the program's name
+  const std::string line = "pokopoko: no sound device could be opened; the program runs silent\n";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(platform::OpenAudioDevice());
+  EXPECT_FALSE(platform::OpenAudioDevice());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+
+  // The sound system's own driver, on a machine with no sound cards (where
+  // it cannot open one), prints its own lines unless they are kept back.
+  if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound devices";
+  platform::ResetAudioForTesting();
+  platform::UseHeadlessAudio(false);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(platform::OpenAudioDevice());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
 }
 
 TEST_F(SdlAudioTest, TheDummyDeviceOpensChangesFormatAndSurvivesRemoval) {

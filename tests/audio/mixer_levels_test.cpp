@@ -91,25 +91,33 @@ TEST_F(HeadlessAudioTest, StereoSourcesKeepTheirSides) {
   EXPECT_EQ(mix[0], 1000);
   EXPECT_EQ(mix[1], -2000);
   platform::SetAudioBufferPan(buffer, 10000);
+  Pull16(44100 * 4 / 1000);  // the pan glides for 4 ms
   const std::vector<int16_t> panned = Pull16(3);
   EXPECT_EQ(panned[0], 0);
   EXPECT_EQ(panned[1], -2000);
 }
 
-TEST_F(HeadlessAudioTest, TheMixIsClippedToSixteenBits) {
+TEST_F(HeadlessAudioTest, TheMixStaysWithinSixteenBits) {
   struct Case {
     int16_t each;
-    int16_t expected;
+    int low;  // the first frame, of a sum that cannot be anticipated
+    int high;
   };
-  for (const Case c : {Case{20000, 32767}, Case{-20000, -32768}, Case{10000, 20000}}) {
+  // A sum past full scale is brought into range without a clipped sample;
+  // one within range is exact.
+  for (const Case c : {Case{20000, 23198, 32766}, Case{-20000, -32766, -23198}, Case{10000, 20000, 20000}}) {
     SCOPED_TRACE(c.each);
+    platform::ResetAudioForTesting();
+    platform::UseHeadlessAudio(true);
+    ASSERT_TRUE(platform::OpenAudioDevice());
     platform::AudioBuffer* a = MakeConstant(c.each, 64);
     platform::AudioBuffer* b = MakeConstant(c.each, 64);
     platform::PlayAudioBuffer(a, true);
     platform::PlayAudioBuffer(b, true);
     const std::vector<int16_t> mix = Pull16(8);
-    EXPECT_EQ(mix[0], c.expected);
-    EXPECT_EQ(mix[1], c.expected);
+    EXPECT_GE(mix[0], c.low);
+    EXPECT_LE(mix[0], c.high);
+    EXPECT_EQ(mix[1], mix[0]);
     platform::DestroyAudioBuffer(a);
     platform::DestroyAudioBuffer(b);
   }

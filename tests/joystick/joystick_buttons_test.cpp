@@ -1,4 +1,5 @@
 // Buttons held, as key phases, and as hold values.
+#include "platform/input_taps.h"
 #include "tests/joystick/joystick_fixture.h"
 
 namespace {
@@ -29,6 +30,29 @@ TEST_F(JoystickButtonsTest, APressAndReleaseBetweenCallsReadsOneThenTwo) {
   EXPECT_EQ(b1 * 1000 + b2 * 100 + b3 * 10 + b4, 1001);
   EXPECT_EQ(elJoystick::Button(0, 4), 1);
   EXPECT_EQ(elJoystick::Button(0, 3), 0);
+}
+
+TEST_F(JoystickButtonsTest, AButtonTappedBetweenFramesReadsAPressThenARelease) {
+  const int id = PlugAtRest();
+  elJoystick::Init();
+  platform::BeginInputFrame();
+  Set(id, 32767, 32767, 0b0100);
+  Set(id, 32767, 32767, 0b0000);
+  platform::BeginInputFrame();
+  EXPECT_EQ(elJoystick::Button(0, 3), 1);
+  EXPECT_EQ(elJoystick::ButtonPhase(0, 3), 1u);
+  platform::BeginInputFrame();
+  EXPECT_EQ(elJoystick::ButtonPhase(0, 3), 2u);
+  platform::BeginInputFrame();
+  EXPECT_EQ(elJoystick::ButtonPhase(0, 3), 0u);
+  // A button held over the frames is read as it is.
+  Set(id, 32767, 32767, 0b0100);
+  platform::BeginInputFrame();
+  EXPECT_EQ(elJoystick::ButtonPhase(0, 3), 1u);
+  platform::BeginInputFrame();
+  EXPECT_EQ(elJoystick::ButtonPhase(0, 3), 3u);
+  Set(id, 32767, 32767, 0b0000);
+  EXPECT_EQ(elJoystick::ButtonPhase(0, 3), 2u);
 }
 
 TEST_F(JoystickButtonsTest, PhasesReadIdleWhileTextIsTyped) {

@@ -1,6 +1,7 @@
 // The missing-picture lines: the full path, the folder when the folder is
 // missing, and each said once.
 #include "platform/file_reports.h"
+#include "platform/program_identity.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@ using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
 TEST(FileReportsTest, NamesThePathOrTheMissingFolderOnce) {
+  platform::SetProgramIdentity("pokopoko", "");  // the lines start with the program's name
   const fs::path dir = fs::temp_directory_path() / ("poko_reports_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "BMP");

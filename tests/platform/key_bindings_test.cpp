@@ -2,7 +2,10 @@
 // defaults, and the settings lines that change them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gamepad_keys.h"
+#include "platform/input_taps.h"
 #include "platform/joystick.h"
 #include "platform/key_bindings.h"
 #include "platform/keys.h"
@@ -148,6 +151,52 @@ TEST_F(KeyBindingsTest, ControllersComeAndGoAndOtherJoysticksPlayNothing) {
   const int second = PlugTestJoystick(true);
   SetTestGamepad(second, GamepadReading{0, 0, 1u << PadEast});
   EXPECT_EQ(HeldGameKeys(), "V");
+}
+
+TEST_F(KeyBindingsTest, ALineWithAnUnknownNameKeepsItsOtherNames) {
+  ::testing::internal::CaptureStderr();
+  Use("key-swing = z, banana, space, kiwi\npad-call = y, triangle\n");
+  EXPECT_EQ(HeldWith('Z'), "C");
+  EXPECT_EQ(HeldWith(vk::Space), "C");
+  EXPECT_EQ(HeldWith('C'), "");
+  const int pad = PlugTestJoystick(true);
+  SetTestGamepad(pad, GamepadReading{0, 0, 1u << PadNorth});
+  EXPECT_EQ(HeldGameKeys(), "V");
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("line 1: setting 'key-swing' names 'banana', 'kiwi',"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("line 2: setting 'pad-call' names 'triangle',"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("default holds"), std::string::npos) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
+}
+
+TEST_F(KeyBindingsTest, KeysAndPadButtonsTappedBetweenFramesPlayForOneFrame) {
+  const int pad = PlugTestJoystick(true);
+  BeginInputFrame();
+  // Each press and release happens between two frames: the next frame sees
+  // it held in every question it asks, the one after sees it up.
+  SetKeyDownForTesting('W', true);
+  SetKeyDownForTesting('W', false);
+  SetTestGamepad(pad, GamepadReading{0, 0, 1u << PadSouth});
+  SetTestGamepad(pad, GamepadReading{0, 0, 0});
+  EXPECT_EQ(HeldGameKeys(), "") << "a press plays from the frame after it";
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "uC");
+  EXPECT_EQ(HeldGameKeys(), "uC");
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "");
+
+  // A held key is untouched: down across frames, up from the frame after its
+  // release, and a release and press again inside one frame keeps it held.
+  SetKeyDownForTesting('D', true);
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "r");
+  SetKeyDownForTesting('D', false);
+  SetKeyDownForTesting('D', true);
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "r");
+  SetKeyDownForTesting('D', false);
+  BeginInputFrame();
+  EXPECT_EQ(HeldGameKeys(), "");
 }
 
 }  // namespace

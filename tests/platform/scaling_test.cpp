@@ -80,4 +80,20 @@ TEST(ScalingTest, DensityFactorIsOneUntilClearlyDenser) {
   for (auto [dpi, factor] : cases) EXPECT_EQ(platform::DensityFactor(dpi), factor) << dpi;
 }
 
+TEST(ScalingTest, TheWindowFactorIsTheLargestThatFits) {
+  struct Case {
+    int factor, areaW, areaH, expected;
+  } cases[] = {
+      {1, 1920, 1080, 1}, {2, 1920, 1080, 1}, {3, 3840, 2160, 3}, {4, 3840, 2160, 3},  // 3200 x 2400 is too tall
+      {8, 2560, 1600, 2}, {2, 1600, 1200, 2},  // exactly the area still fits
+      {2, 1599, 1200, 1}, {3, 640, 480, 1},    // nothing fits: the picture's own size
+      {5, 0, 0, 5},                            // area unknown
+      {0, 1920, 1080, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.factor) + " in " + std::to_string(c.areaW) + "x" + std::to_string(c.areaH));
+    EXPECT_EQ(platform::FittingFactor(800, 600, c.factor, c.areaW, c.areaH), c.expected);
+  }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/pixels.h"
 #include "platform/png_file.h"
+#include "platform/program_identity.h"
 
 namespace {
 
@@ -76,6 +77,32 @@ TEST_F(ScreenshotTest, SavesTheFrameAsPngAndPrintsItsPath) {
   EXPECT_NE(second, path);
 }
 
+TEST_F(ScreenshotTest, ALinkPlantedUnderTheNextNameIsPassedOver) {
+  const fs::path shots = folder / "shots";
+  fs::create_directories(shots);
+  // Dangling links under this second's and the next second's first name,
+  // both pointing out of the pictures folder.
+  const fs::path outside = folder / "outside.png";
+  const std::time_t now = std::time(nullptr);
+  for (std::time_t t : {now, now + 1}) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    fs::create_symlink(outside, shots / platform::ScreenshotFileName(local, 1));
+  }
+  platform::Surface frame;
+  frame.width = frame.height = 1;
+  frame.pitch = 2;
+  frame.pixels = {0};
+  CaptureStdout();
+  const std::string path = platform::SaveScreenshot(frame, shots.string());
+  GetCapturedStdout();
+  ASSERT_FALSE(path.empty());
+  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(fs::path(path).parent_path(), shots);
+  EXPECT_NE(path.find("-2.png"), std::string::npos) << path;
+}
+
 TEST_F(ScreenshotTest, AFolderThatCannotBeWrittenIsReportedOnce) {
   fs::create_directories(folder);
   std::ofstream(folder / "file") << "not a folder";
@@ -111,6 +138,7 @@ TEST_F(ScreenshotTest, MalformedFramesAreNotRead) {
 }
 
 TEST(ScreenshotNameTest, DateAndTimeWithANumberForTheSameSecond) {
+  platform::SetProgramIdentity("pokopoko", "");  // the name starts with the program's
   std::tm t{};
   t.tm_year = 2026 - 1900;
   t.tm_mon = 0;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/program_identity.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,15 +38,15 @@ TEST_F(SettingsTest, ReadsKeyValueLinesIgnoringBlanksAndComments) {
 }
 
 TEST_F(SettingsTest, MalformedAndUnknownLinesAreReportedOnceAndIgnored) {
-  platform::UseSettingsTextForTesting("scaling sharp\n= on\nvolume = 11\nfullscreen = on\n");
+  platform::UseSettingsTextForTesting("scaling sharp\n= on\nloudness = 11\nfullscreen = on\n");
   CaptureStderr();
   EXPECT_EQ(platform::Setting("fullscreen"), "on");
   EXPECT_EQ(platform::Setting("scaling"), std::nullopt);
-  EXPECT_EQ(platform::Setting("volume"), std::nullopt);
+  EXPECT_EQ(platform::Setting("loudness"), std::nullopt);
   const std::string reports = GetCapturedStderr();
   EXPECT_NE(reports.find("line 1: not of the form"), std::string::npos) << reports;
   EXPECT_NE(reports.find("line 2: not of the form"), std::string::npos) << reports;
-  EXPECT_NE(reports.find("line 3: unknown setting 'volume'"), std::string::npos) << reports;
+  EXPECT_NE(reports.find("line 3: unknown setting 'loudness'"), std::string::npos) << reports;
   EXPECT_EQ(reports.find("line 4"), std::string::npos) << reports;
 }
 
@@ -56,6 +58,19 @@ TEST_F(SettingsTest, ABadValueIsReportedOncePerKey) {
   const std::string reports = GetCapturedStderr();
   EXPECT_NE(reports.find("'window-scale' must be 1 to 8"), std::string::npos) << reports;
   EXPECT_EQ(reports.find("window-scale", reports.find('\n')), std::string::npos) << reports;
+}
+
+TEST_F(SettingsTest, ABadValueIsNamedByTheLineThatSetIt) {
+  platform::UseSettingsTextForTesting("# display\n\nfullscreen = maybe\nscaling = sharp\nwindow-scale = 2\nwindow-scale = 9\n");
+  CaptureStderr();
+  platform::ReportBadSetting("fullscreen", "is neither on nor off");
+  platform::ReportBadSetting("window-scale", "is not a whole number from 1 to 8");
+  const std::string reports = GetCapturedStderr();
+  EXPECT_NE(reports.find("settings line 3: setting 'fullscreen' is neither on nor off; the default holds\n"),
+            std::string::npos)
+      << reports;
+  // The last line that sets a key is the one whose value was used.
+  EXPECT_NE(reports.find("settings line 6: setting 'window-scale'"), std::string::npos) << reports;
 }
 
 TEST_F(SettingsTest, ReportsOfABinaryFileStopAfterAFewLines) {
@@ -77,6 +92,7 @@ TEST_F(SettingsTest, TheFileIsFoundInTheConfigurationFolderAndRefusedWhenItIsNot
   const char* old = std::getenv("XDG_CONFIG_HOME");
   const std::string previous = old ? old : "";
   setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+  platform::SetProgramIdentity("pokopoko", "");  // the folder is named after the program
   EXPECT_EQ(platform::SettingsFilePath(), (root / "pokopoko/settings.conf").string());
   fs::create_directories(root / "pokopoko");
   const fs::path file = root / "pokopoko/settings.conf";

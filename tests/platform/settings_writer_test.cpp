@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/atomic_file.h"
+#include "platform/program_identity.h"
 #include "platform/settings.h"
 #include "platform/settings_writer.h"
 
@@ -33,6 +34,7 @@ TEST(SettingsRewrite, ChangedKeysAreReplacedInPlaceAndEverythingElseKept) {
 class AtomicFiles : public ::testing::Test {
  protected:
   void SetUp() override {
+    platform::SetProgramIdentity("pokopoko", "");  // the settings folder is named after the program
     std::string pattern = (fs::temp_directory_path() / "poko-atomic-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;

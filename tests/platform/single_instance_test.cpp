@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/program_identity.h"
 #include "platform/window.h"
 
 namespace {
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 class SingleInstanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    platform::SetProgramIdentity("pokopoko", "");  // the files are named after the program
     platform::UseHeadlessWindow(true);
     platform::ResetWindowForTesting();
     const char* old = std::getenv("XDG_RUNTIME_DIR");

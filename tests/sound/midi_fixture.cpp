@@ -9,6 +9,7 @@
 #include "el/sound/midi.h"
 #include "platform/files.h"
 #include "platform/music.h"
+#include "platform/program_identity.h"
 #include "platform/settings.h"
 
 std::vector<uint8_t> QuarterNoteSong(int notes) {
@@ -47,6 +48,7 @@ std::vector<float> Render(int frames, int rate) {
 void MusicTest::SetUp() {
   // Neither the user's settings nor the environment choose the soundfont.
   platform::UseSettingsTextForTesting(std::string());
+  platform::SetProgramIdentity("pokopoko", "");  // the variable is named after the program
   unsetenv("POKOPOKO_SOUNDFONT");
   folder_ = (std::filesystem::temp_directory_path() /
              ("poko_music_" + std::to_string(getpid()) + "_" +

@@ -10,6 +10,7 @@
 #include "el/sound/midi.h"
 #include "el/system/el_system.h"
 #include "platform/audio.h"
+#include "platform/message_box.h"
 #include "platform/music.h"
 #include "platform/window.h"
 #include "tests/sound/midi_fixture.h"
@@ -64,6 +65,26 @@ TEST_F(MidiTest, StartUpStateLoopsASongUntilTheLoopIsEnded) {
   EXPECT_TRUE(elSystem::DeliverMusicEnd());
   ExpectMidiState(0, 1, 0);
   EXPECT_EQ(platform::GetMusicMode(), MusicMode::NotOpen);
+}
+
+TEST_F(MidiTest, ASongThatEndsWhileABoxIsOpenRestartsAtOnce) {
+  elSystem::Initialize();  // the boxes deliver a song's end while they wait
+  ASSERT_EQ(elSound::PlayMidi("one.mid", 1), elSound::kMidiOk);
+  // The box stands open while the song plays to its end.
+  int framesInBox = 0;
+  platform::SetMessageBoxHook([&](const std::string&, const std::string&) { framesInBox = RenderUntilEnd(3 * kRate); });
+  elSystem::ReportError("elSound::LoadObject", "WAVEリソースが見つかりません");
+  EXPECT_GT(framesInBox, 0);
+  EXPECT_EQ(platform::GetMusicMode(), MusicMode::Playing) << "the looping song restarted inside the box";
+  ExpectMidiState(1, 1, 1);
+  EXPECT_FALSE(elSystem::DeliverMusicEnd()) << "the end was delivered once";
+
+  // Two boxes in a row, the song ending in each.
+  elSystem::Message("one");
+  elSystem::Message("two");
+  EXPECT_EQ(platform::GetMusicMode(), MusicMode::Playing);
+  EXPECT_FALSE(elSystem::DeliverMusicEnd());
+  platform::SetMessageBoxHook(nullptr);
 }
 
 TEST_F(MidiTest, SongWithoutLoopClosesAtItsEnd) {

@@ -1,11 +1,12 @@
 // The synthesiser and song player, rendered headless: songs sound, end
-// where their last event is, restart without a gap and fall silent at once
-// when stopped.
+// where their last event is, restart without a gap and fade out within a
+// few milliseconds when stopped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/music.h"
@@ -69,14 +70,25 @@ TEST_F(MusicTest, EndIsReportedOnceWhereTheLastEventIs) {
   EXPECT_FALSE(platform::TakeMusicEnded());
 }
 
-TEST_F(MusicTest, StoppingSilencesAtOnceAndForgetsAnEnd) {
+TEST_F(MusicTest, StoppingFadesOutAtOnceAndForgetsAnEnd) {
   ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
   if (!HaveSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
   ASSERT_TRUE(platform::PlayMusicFromStart());
-  ASSERT_GT(MeasureLevel(Render(8192), 0, 8192).rms, 0.0);
+  const std::vector<float> heard = Render(8192);
+  const Level before = MeasureLevel(heard, 8192 - 512, 512);
+  ASSERT_GT(before.rms, 0.0);
   ASSERT_TRUE(platform::StopMusic());
   EXPECT_EQ(platform::GetMusicMode(), MusicMode::Stopped);
-  EXPECT_EQ(MeasureLevel(Render(2048), 0, 2048).peak, 0.0f);
+  const std::vector<float> after = Render(2048);
+  // The music goes on for 4 ms, fading under a straight line from its
+  // level to silence (a cut would be silent at once), then silence.
+  const int fade = kRate * 4 / 1000;
+  EXPECT_GT(MeasureLevel(after, 0, fade / 4).rms, 0.3 * before.rms);
+  for (int k = 0; k < fade; ++k) {
+    const float bound = before.peak * static_cast<float>(fade - k) / static_cast<float>(fade) + 1e-4f;
+    ASSERT_LE(std::max(std::fabs(after[2 * k]), std::fabs(after[2 * k + 1])), bound) << k;
+  }
+  EXPECT_EQ(MeasureLevel(after, kRate * 4 / 1000, 2048).peak, 0.0f);
 
   // An end reported and not yet taken is dropped by a stop.
   ASSERT_TRUE(platform::PlayMusicFromStart());
@@ -172,13 +184,64 @@ TEST_F(MusicTest, SoundfontComesFromTheEnvironmentThenTheSettingsThenTheSystem) 
   unsetenv("POKOPOKO_SOUNDFONT");
 }
 
+TEST_F(MusicTest, ANamedSoundfontThatFailsToLoadIsPassedOverForTheSystemOne) {
+  platform::ReleaseMusic();
+  const std::string system = platform::ChooseMusicSoundfont();
+  if (system.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  std::ifstream in(system, std::ios::binary);
+  std::vector<uint8_t> head(64 * 1024);
+  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(head.size()));
+  const std::string cutShort = WriteSong("cut.sf2", head);
+  const std::string song = WriteSong("song.mid", QuarterNoteSong(2));
+  // The same head followed by a 4 GiB hole.
+  const std::string hole = WriteSong("hole.sf2", head);
+  std::error_code sparse;
+  std::filesystem::resize_file(hole, 4ull << 30, sparse);
+  std::vector<std::string> broken{cutShort};
+  if (!sparse) broken.push_back(hole);
+
+  for (const std::string& named : broken) {
+    setenv("POKOPOKO_SOUNDFONT", named.c_str(), 1);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(platform::OpenMusicFile(song));
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("POKOPOKO_SOUNDFONT");
+    EXPECT_EQ(platform::MusicSoundfontPath(), system);
+    EXPECT_NE(said.find("\"" + named + "\" could not be loaded"), std::string::npos) << said;
+    EXPECT_EQ(said.find("no General MIDI"), std::string::npos) << said;
+    ASSERT_TRUE(platform::PlayMusicFromStart());
+    EXPECT_GT(MeasureLevel(Render(kRate / 2), 0, kRate / 2).peak, 0.01f);
+    platform::ReleaseMusic();
+  }
+
+  // A missing file or a folder is called what it is.
+  const struct {
+    std::string path;
+    const char* said;
+  } unusable[] = {{folder_ + "nowhere.sf2", "which does not exist"}, {folder_, "which is not a regular file"}};
+  for (const auto& c : unusable) {
+    setenv("POKOPOKO_SOUNDFONT", c.path.c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::ChooseMusicSoundfont(), system);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(said.find("not a soundfont"), std::string::npos) << said;
+  }
+  unsetenv("POKOPOKO_SOUNDFONT");
+}
+
 TEST_F(MusicTest, WithoutASoundfontSongsStillRunSilently) {
   platform::ReleaseMusic();
   const std::vector<uint8_t> riff{'R', 'I', 'F', 'F', 4, 0, 0, 0, 's', 'f', 'b', 'k'};
-  // A file that looks like a soundfont but cannot be loaded leaves none.
+  // A file that looks like a soundfont but cannot be loaded, and no system
+  // soundfont, leaves none.
+  const std::vector<std::string> noSystemSoundfonts;
+  platform::SetSystemSoundfontsForTesting(&noSystemSoundfonts);
   setenv("POKOPOKO_SOUNDFONT", WriteSong("broken.sf2", riff).c_str(), 1);
   ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
   unsetenv("POKOPOKO_SOUNDFONT");
+  platform::SetSystemSoundfontsForTesting(nullptr);
   EXPECT_EQ(platform::MusicSoundfontPath(), "");
   ASSERT_TRUE(platform::PlayMusicFromStart());
   std::vector<float> out(2 * 1024, 0.0f);
@@ -206,25 +269,3 @@ TEST_F(MusicTest, StartingTheSynthesiserLeavesTheRandomSequenceWhereItWas) {
   EXPECT_EQ(std::rand(), second) << "the synthesiser's start drew from the game's random numbers";
 }
 
-TEST_F(MusicTest, MusicVolumeScalesTheMusicAndIsHeldToItsRange) {
-  platform::ReleaseMusic();
-  ASSERT_TRUE(platform::OpenMusicFile(WriteSong("song.mid", QuarterNoteSong(2))));
-  if (!HaveSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
-  ASSERT_TRUE(platform::PlayMusicFromStart());
-  const std::vector<float> full = Render(4096);
-  platform::ReleaseMusic();
-  ASSERT_TRUE(platform::OpenMusicFile(folder_ + "song.mid"));
-  platform::SetMusicVolume(0.25f);
-  ASSERT_TRUE(platform::PlayMusicFromStart());
-  const std::vector<float> quarter = Render(4096);
-  for (size_t i = 0; i < full.size(); ++i) ASSERT_FLOAT_EQ(quarter[i], full[i] * 0.25f) << i;
-
-  const struct {
-    float asked, held;
-  } kCases[] = {{-1.0f, 0.0f}, {2.0f, 1.0f}, {std::nanf(""), 0.0f}, {0.5f, 0.5f}};
-  for (const auto& c : kCases) {
-    platform::SetMusicVolume(c.asked);
-    EXPECT_EQ(platform::MusicVolume(), c.held) << c.asked;
-  }
-  platform::SetMusicVolume(1.0f);
-}

@@ -151,6 +151,7 @@ TEST_F(PlaybackTest, VolumeAndPanAreHeardAsSet) {
   EXPECT_NEAR(Level(out, 0, 128) / kValue, 0.501, 0.001);  // -6 dB: half amplitude
   elSound::Stop(n, 0);
   elSound::Play(n, 1);
+  Pull(44100 * 4 / 1000);  // the stopped buffer fades out over 4 ms
   out = Pull(256);
   EXPECT_EQ(Level(out, 0, 128), kValue);
   EXPECT_EQ(Level(out, 1, 128), 0.0);  // hard left silences the right exactly

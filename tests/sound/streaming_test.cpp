@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kRate = 8000;  // 16-bit mono: 16000 bytes a second
 constexpr uint32_t kHalf = 2 * 2 * kRate;
+constexpr int kEdgeFrames = kRate * 4 / 1000;  // a stop fades out, a resume fades in, over 4 ms
 
 class StreamingTest : public SoundTest {
  protected:
@@ -122,6 +123,7 @@ TEST_F(StreamingTest, LoopOffsetsOutsideTheDataLoopTheWholeSound) {
     expected.insert(expected.end(), ramp.begin() + static_cast<std::ptrdiff_t>(c.loopFrame), ramp.end());
     EXPECT_EQ(FirstDifference(out, expected), out.size());
     elSound::ReleaseObject(n);
+    Pull(kEdgeFrames);  // the released sound fades out
   }
   EXPECT_TRUE(reports.empty());
 }
@@ -164,6 +166,7 @@ TEST_F(StreamingTest, AStreamThatDoesNotLoopEndsInSilenceTwoRefillsAfterItsData)
     const std::vector<int16_t> again = PlayFor(1024);
     EXPECT_EQ(again[0], out[0]);
     elSound::ReleaseObject(n);
+    Pull(kEdgeFrames);  // the released sound fades out
   }
 }
 
@@ -174,11 +177,14 @@ TEST_F(StreamingTest, PauseAndRestoreKeepAStreamGoing) {
   PlayFor(2048);
   elSound::Pause(n, -1);
   const std::vector<int16_t> paused = Pull(1024);
-  EXPECT_EQ(paused, std::vector<int16_t>(1024, 0));
+  EXPECT_EQ(std::vector<int16_t>(paused.begin() + kEdgeFrames, paused.end()),
+            std::vector<int16_t>(1024 - kEdgeFrames, 0));
   elSound::Pause(n, -1);
   // A stream resumed past its ring's end keeps looping its ring.
   const std::vector<int16_t> out = PlayFor(ramp.size() - 2048);
-  EXPECT_EQ(FirstDifference(out, std::vector<int16_t>(ramp.begin() + 2048, ramp.end())), out.size());
+  const std::vector<int16_t> after(out.begin() + kEdgeFrames, out.end());
+  EXPECT_EQ(FirstDifference(after, std::vector<int16_t>(ramp.begin() + 2048 + kEdgeFrames, ramp.end())),
+            after.size());
 
   elSound::SetVolume(n, -5, -1);
   elSound::Release();

@@ -33,6 +33,48 @@ TEST_F(KeySamplingTest, PhasesFollowTheKeyAcrossSamples) {
   }
 }
 
+// The play scene samples C once a frame, as the game samples its keys.
+KeyPhase sampledPhase = 0;
+void SampleC() { elSystem::UpdateKey('C', sampledPhase); }
+
+TEST_F(KeySamplingTest, AKeyTappedBetweenFramesReadsAPressThenARelease) {
+  struct TapCase {
+    const char* name;
+    std::vector<std::vector<bool>> changes;  // key changes before each frame
+    std::vector<KeyPhase> phases;
+  };
+  const TapCase cases[] = {
+      {"tapped inside one frame", {{true, false}, {}, {}}, {1, 2, 0}},
+      {"tapped twice in a row", {{true, false}, {true, false}, {}}, {1, 3, 2}},
+      {"held across frames", {{true}, {}, {false}, {}}, {1, 3, 2, 0}},
+      {"let go and pressed again inside one frame", {{true}, {false, true}, {false}}, {1, 3, 2}},
+  };
+  clock.advancePerRead = 1;  // lets the frame's pacing wait end
+  CurrentScene = 1;
+  for (const TapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    sampledPhase = 0;
+    for (size_t frame = 0; frame < c.changes.size(); ++frame) {
+      for (bool down : c.changes[frame]) platform::SetKeyDownForTesting('C', down);
+      elSystem::RunFrame(SampleC);
+      EXPECT_EQ(sampledPhase, c.phases[frame]) << "frame " << frame;
+    }
+    platform::SetKeyDownForTesting('C', false);
+    elSystem::RunFrame(nullptr);
+  }
+  // While keys are silenced a tap reads nothing, and is gone afterwards.
+  sampledPhase = 0;
+  elSystem::BeginTextInput();
+  platform::SetKeyDownForTesting('C', true);
+  platform::SetKeyDownForTesting('C', false);
+  elSystem::RunFrame(SampleC);
+  EXPECT_EQ(sampledPhase, 0u);
+  elSystem::EndTextInput();
+  elSystem::RunFrame(SampleC);
+  EXPECT_EQ(sampledPhase, 0u);
+  CurrentScene = 0;
+}
+
 TEST_F(KeySamplingTest, TextInputModeForcesKeysIdle) {
   KeyPhase phase = 3;
   platform::SetKeyDownForTesting(platform::vk::Left, true);

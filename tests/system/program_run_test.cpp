@@ -150,6 +150,44 @@ TEST_F(ProgramRunTest, WithoutADisplayTheStartFailsWithOneLineAndStatusOne) {
   EXPECT_EQ(elWindowState.haveMutex, 0);
 }
 
+TEST_F(ProgramRunTest, ADisplayThatRefusesTheConnectionFailsTheStartAndLeavesTheLockFree) {
+  // Nothing listens on this X display, and no driver is chosen: SDL must not
+  // settle for a driver without a window.
+  struct SavedVariable {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  SavedVariable saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+  for (SavedVariable& v : saved) {
+    if (const char* value = std::getenv(v.name)) v.value = value;
+    unsetenv(v.name);
+  }
+  setenv("DISPLAY", ":987", 1);
+  platform::UseHeadlessWindow(false);
+  platform::ResetWindowForTesting();
+  const std::string title = "pokopoko-test-refused";
+  testing::internal::CaptureStderr();
+  const int status = Run(title.c_str());
+  const std::string errors = testing::internal::GetCapturedStderr();
+  const bool windowOpened = platform::HasMainWindow();
+  platform::DestroyMainWindow();
+  platform::UseHeadlessWindow(true);
+  unsetenv("DISPLAY");
+  for (const SavedVariable& v : saved) {
+    if (v.value) setenv(v.name, v.value->c_str(), 1);
+  }
+  platform::ResetWindowForTesting();
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(windowOpened);
+  EXPECT_EQ(script.initCalls, 0);
+  EXPECT_EQ(errors.rfind("pokopoko: cannot open the display ':987'", 0), 0u) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_EQ(elWindowState.haveMutex, 0);
+  // A later start with a good display finds the lock free.
+  EXPECT_EQ(platform::AcquireInstance(UniqueTitle(title) + ":ElMutex"), platform::InstanceStatus::First);
+  platform::ReleaseInstance();
+}
+
 TEST_F(ProgramRunTest, SecondStartRaisesTheFirstAndEndsWithStatusZero) {
   const std::string title = "pokopoko-test-second";
   ASSERT_EQ(platform::AcquireInstance(UniqueTitle(title) + ":ElMutex"), platform::InstanceStatus::First);

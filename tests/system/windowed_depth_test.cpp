@@ -107,6 +107,30 @@ TEST_F(WindowedDepthTest, EachAnswerGoesOnOrShutsDown) {
   }
 }
 
+// Hands the queued window events to the window procedure, as the main loop
+// does between frames.
+void DeliverWindowEvents() {
+  platform::WindowEvent event;
+  while (platform::PollEvent(event)) elSystem::WindowProc(event);
+}
+
+TEST_F(WindowedDepthTest, AfterTheSwitchTheWindowedAnswerFollowsThePlayersToggles) {
+  elSystem::SetDisplayDepths(32, 0, 0);
+  platform::SetDesktopDepth(16);
+  answer = true;
+  ASSERT_EQ(elSystem::CheckWindowedDepth("*"), 1);
+  DeliverWindowEvents();
+  EXPECT_EQ(elSystem::IsWindowed(), 0);
+  // Alt+Enter or F11 toggle the window itself; the library hears of it.
+  for (bool fullscreen : {false, true, false}) {
+    SCOPED_TRACE(fullscreen);
+    ASSERT_TRUE(platform::SetWindowFullscreen(fullscreen));
+    DeliverWindowEvents();
+    EXPECT_EQ(elSystem::IsWindowed(), fullscreen ? 0 : 1);
+    EXPECT_EQ(elWindowState.fullScreen, fullscreen ? 1 : 0);
+  }
+}
+
 TEST_F(WindowedDepthTest, TheTextNamesTheLevelBelowAndTheWantedOne) {
   elSystem::SetDisplayDepths(16, 0, 0);
   platform::SetDesktopDepth(8);

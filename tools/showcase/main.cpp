@@ -1,10 +1,14 @@
 // pokoshowcase: pages through the library's services in an 800 x 600
-// window (left and right arrows turn the pages, Escape quits), or, with
-// --shot DIR, draws every page headless up to its shot frame and writes it
-// as DIR/NN_name.bmp.
+// window (left and right arrows turn the pages, Escape quits), from the
+// first page or from the one --page NAME names; --list prints the pages'
+// names; with --shot DIR it draws every page headless up to its shot frame
+// and writes it as DIR/NN_name.bmp.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <system_error>
 
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
@@ -17,6 +21,10 @@
 namespace {
 
 constexpr float kShotFrameStep = 1.0f / 60.0f;
+
+constexpr const char* kUsage = "usage: pokoshowcase [--page NAME | --list | --shot DIR]\n";
+
+int startPage = 0;
 
 struct Viewer {
   int page = 0;
@@ -54,7 +62,7 @@ void Init() {
   LoadPictures();
   elSystem::SetFrameRate(60);
   CurrentScene = 1;
-  EnterPage(0);
+  EnterPage(startPage);
 }
 
 void Frame() {
@@ -70,6 +78,12 @@ void Frame() {
 }
 
 int WriteShots(const std::string& folder) {
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (made) {
+    std::fprintf(stderr, "pokoshowcase: cannot make the folder %s: %s\n", folder.c_str(), made.message().c_str());
+    return 1;
+  }
   platform::UseHeadlessWindow(true);
   if (!elDraw::Screen(800, 600, 1)) {
     std::fprintf(stderr, "pokoshowcase: the screen could not be set up\n");
@@ -77,6 +91,7 @@ int WriteShots(const std::string& folder) {
   }
   LoadPictures();
   int failures = 0;
+  std::set<std::string> reasonsGiven;  // each reason is said once
   for (int i = 0; i < PageCount(); ++i) {
     EnterPage(i);
     const ShowcasePage& page = PageAt(i);
@@ -88,10 +103,13 @@ int WriteShots(const std::string& folder) {
     std::snprintf(name, sizeof name, "%02d_%s.bmp", i + 1, page.name);
     const std::string path = folder + "/" + name;
     const platform::Surface* back = elDraw::BackBuffer();
-    if (back && WriteSceneBmp(*back, path)) {
+    std::string why = "there is no screen";
+    if (back && WriteSceneBmp(*back, path, &why)) {
       std::printf("%s\n", path.c_str());
     } else {
-      std::fprintf(stderr, "pokoshowcase: could not write %s\n", path.c_str());
+      if (reasonsGiven.insert(why).second) {
+        std::fprintf(stderr, "pokoshowcase: could not write %s: %s\n", path.c_str(), why.c_str());
+      }
       ++failures;
     }
     LeavePage();
@@ -105,13 +123,23 @@ int WriteShots(const std::string& folder) {
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--shot") == 0) {
     if (argc != 3) {
-      std::fprintf(stderr, "usage: pokoshowcase [--shot DIR]\n");
+      std::fputs(kUsage, stderr);
       return 2;
     }
     return WriteShots(argv[2]);
   }
-  if (argc > 1) {
-    std::fprintf(stderr, "usage: pokoshowcase [--shot DIR]\n");
+  if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+    for (int i = 0; i < PageCount(); ++i) std::printf("%s\n", PageAt(i).name);
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--page") == 0) {
+    startPage = FindPage(argv[2]);
+    if (startPage < 0) {
+      std::fprintf(stderr, "pokoshowcase: no page is named \"%s\" (--list prints their names)\n", argv[2]);
+      return 2;
+    }
+  } else if (argc > 1) {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   elProgramSetup setup;

@@ -5,3 +5,5 @@
 int PageCount();
 // index in 0..PageCount() - 1.
 const ShowcasePage& PageAt(int index);
+// The index of the page called `name`, or -1.
+int FindPage(const char* name);
