@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kLeft = 200, kTop = 560, kWidth = 400, kHeight = 14;
+constexpr int kLeft = 220, kTop = 560, kWidth = 380, kHeight = 14;
 
 }  // namespace
 
@@ -29,5 +29,5 @@ void DrawDragonLifeBar() {
     const int x = kLeft + kWidth * third / 3;
     elDraw::FillRect(x, kTop, x + 2, kTop + kHeight, platform::PackRgb(250, 240, 220));
   }
-  DrawText(kLeft - 120, kTop - 4, "ドラゴン", 18, TextRgb(255, 220, 120));
+  DrawText(kLeft + kWidth + 12, kTop - 4, "ドラゴン", 18, TextRgb(255, 220, 120));
 }
