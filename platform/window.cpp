@@ -201,7 +201,14 @@ bool PostEvent(const WindowEvent& event) {
 
 // Whether the key itself is down on the keyboard (or in the headless table),
 // or went down since the previous frame and so counts as down for this one.
+// Scripted keys answer from the headless table alone: they are set once a
+// frame, so no press falls between two samples.
+static bool scriptedKeys = false;
+
+void UseScriptedKeys(bool scripted) { scriptedKeys = scripted; }
+
 static bool IsPhysicalKeyDown(uint32_t vk) {
+  if (scriptedKeys) return vk < kKeyCount && headless.keyDown[vk];
   if (IsHeadless()) return vk < kKeyCount && (headless.keyDown[vk] || KeyPressedBeforeThisFrame(vk));
   return layer.sdlWindowOpen && (sdl::IsKeyDown(vk) || KeyPressedBeforeThisFrame(vk));
 }

@@ -115,6 +115,11 @@ bool IsKeyDown(uint32_t vk);
 // press, so one set down and up again before a frame still plays in it
 // (input_taps.h).
 void SetKeyDownForTesting(uint32_t vk, bool down);
+// With a window too: while on, IsKeyDown answers exactly what
+// SetKeyDownForTesting set (no press noted between frames counts), and the
+// keyboard is not read (a recorded session played back in the window). Off
+// at start.
+void UseScriptedKeys(bool scripted);
 
 // Client origin on the desktop. Headless, the origin of the last Move taken
 // from the queue.

@@ -20,6 +20,14 @@ enum class GameEvent : int32_t {
   ArrowShot,      // an archer's arrow leaves the bow
   DragonRoar,     // the dragon opens its mouth at the end of its entrance
   WingBeat,       // the dragon's wings start a new flap
+  Blocked,        // a member glances off the dragon's wings or body
+  DragonHurt,     // a member strikes the dragon's head
+  DragonStunned,  // the mage's blow stuns the dragon
+  DragonTell,     // the dragon warns of its next attack
+  FireBreath,     // the dragon's breath starts sweeping the hall
+  FireballShot,   // a fireball leaves the dragon's mouth
+  WingGust,       // the dragon's wings start blowing the party back
+  DragonFall,     // the dragon's life runs out and it falls
   Count,
 };
 

@@ -10,6 +10,7 @@
 #include "shell/edition.h"
 #include "shell/game.h"
 #include "shell/game_controls.h"
+#include "shell/session_playback.h"
 #include "shell/session_recording.h"
 
 namespace {
@@ -29,6 +30,7 @@ int RunProgram(int argc, char** argv) {
     if (argv[i]) arguments.emplace_back(argv[i]);
   }
   edition = ChooseEdition(arguments);
+  OpenSessionPlayback(edition);
 
   elProgramSetup setup;
   setup.title = "ポコポコランナーズ！";
@@ -37,10 +39,15 @@ int RunProgram(int argc, char** argv) {
   setup.windowHeight = 600;
   setup.init = [] {
     StartSessionRecording(edition);
+    SeedSessionPlayback();
     GameInit();
     if (edition == Edition::Adventure) AdventureProgramInit();
+    if (edition == Edition::Adventure && SessionPlaybackOpen()) KeepNothingDuringPlayback();
   };
-  setup.sceneFrame = RecordedGameFrame;
+  setup.sceneFrame = [] {
+    HoldPlaybackKeys();
+    RecordedGameFrame();
+  };
   const int status = elSystem::StartProgram(argc, argv, setup);
   EndSessionRecording();
   return status;

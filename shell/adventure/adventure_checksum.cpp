@@ -3,8 +3,11 @@
 #include <bit>
 
 #include "shell/adventure/adventure_scene.h"
+#include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/dragon_hazards.h"
 #include "shell/adventure/edition_rules.h"
 #include "shell/adventure/play_session.h"
+#include "shell/game.h"
 #include "shell/game_checksum.h"
 
 uint64_t AdventureRecordsChecksum() {
@@ -17,11 +20,24 @@ uint64_t AdventureRecordsChecksum() {
       VisitedRooms(),
   };
   // FNV-1a, continued from the game records' value.
-  for (uint32_t word : words) {
+  auto add = [&value](uint32_t word) {
     for (int i = 0; i < 4; ++i) {
       value ^= (word >> (8 * i)) & 0xFF;
       value *= 1099511628211ull;
     }
+  };
+  for (uint32_t word : words) add(word);
+  // The fight, once the dragon is in the hall.
+  if (BossActive == 1) {
+    const DragonFight& f = dragonFight;
+    add(static_cast<uint32_t>(f.life));
+    add(static_cast<uint32_t>(f.step));
+    add(static_cast<uint32_t>(f.pattern));
+    add(static_cast<uint32_t>(f.cycleIndex));
+    add(std::bit_cast<uint32_t>(f.timer));
+    add(std::bit_cast<uint32_t>(f.stunLeft));
+    add(static_cast<uint32_t>(LiveFlames()));
+    add(static_cast<uint32_t>(LiveFireballs()));
   }
   return value;
 }

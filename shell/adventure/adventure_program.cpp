@@ -10,3 +10,8 @@ void AdventureProgramInit() {
   SetSaveFolder(SaveFolderPath());
   EnableSettingsWrites(true);
 }
+
+void KeepNothingDuringPlayback() {
+  SetSaveFolder("");
+  EnableSettingsWrites(false);
+}

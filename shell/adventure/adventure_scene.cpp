@@ -3,12 +3,18 @@
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
 #include "shell/adventure/adventure_settings.h"
+#include "shell/adventure/difficulty.h"
+#include "shell/adventure/dragon_art.h"
+#include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/dragon_hud.h"
 #include "shell/adventure/edition_rules.h"
+#include "shell/adventure/ending_screen.h"
 #include "shell/adventure/first_room_aids.h"
 #include "shell/adventure/hud.h"
 #include "shell/adventure/menu.h"
 #include "shell/adventure/music.h"
 #include "shell/adventure/play_session.h"
+#include "shell/adventure/run_stats.h"
 #include "shell/adventure/screens.h"
 #include "shell/adventure/sound_effects.h"
 #include "field/stage.h"
@@ -53,16 +59,31 @@ void PlayFrame(const MenuPresses& presses) {
   if (BossActive == 1) UpdateAdventureDragon();
   CountDownGrace();
   TrackRoomEntry();
+  CountRunFrame();
   NoteControlsUsed();
   PlayEventSounds();
   DrawSwingReach();
   DrawPlayFrame();
   DrawAdventureHud();
+  if (BossActive == 1) DrawDragonLifeBar();
   DrawControlHints();
   elDraw::Present();
   if (LifeRunOut()) {
     KeepStill();
     Open(AdventureScreen::Falling);
+  } else if (DragonFightWon()) {
+    OpenEnding();
+    Open(AdventureScreen::Ending);
+  }
+}
+
+void EndingFrame(const MenuPresses& presses) {
+  const EndingChoice choice = RunEndingScreen(presses, scene.timer);
+  if (choice == EndingChoice::SkipToResults) {
+    scene.timer = kEndingResultsAt;
+  } else if (choice == EndingChoice::Title) {
+    ResetTitleScreen();
+    Open(AdventureScreen::Title);
   }
 }
 
@@ -166,6 +187,7 @@ void PlayMenuFeedback(AdventureScreen before, int32_t cursorBefore, const MenuPr
 
 void AdventureInit() {
   InstallAdventureRules();
+  LoadFightArt();
   LoadSoundEffects();
   Open(AdventureScreen::Title);
 }
@@ -194,6 +216,9 @@ void AdventureFrame() {
     case AdventureScreen::GameOver:
       GameOverFrame(presses);
       break;
+    case AdventureScreen::Ending:
+      EndingFrame(presses);
+      break;
     case AdventureScreen::Quit:
       break;
   }
@@ -210,6 +235,7 @@ float AdventureScreenTime() { return scene.timer; }
 
 void ResetAdventureScene() {
   scene = SceneRecord{};
+  SetDifficulty(Difficulty::Normal);
   ResetTitleScreen();
   ResetAdventureHud();
   ResetFirstRoomAids();

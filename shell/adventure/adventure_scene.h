@@ -1,11 +1,11 @@
 #pragma once
 // The adventure edition's scene: the title, the play, the pause menu, the
-// settings, the princess's fall and the game-over screen, one frame at a
-// time. The play frames run the classic game's updates (UpdatePlayScene);
+// settings, the princess's fall, the game-over screen and the ending, one
+// frame at a time. The play frames run the classic game's updates (UpdatePlayScene);
 // the rest is drawn over the map or over a still of the last play frame.
 #include <cstdint>
 
-enum class AdventureScreen : int32_t { Title, Play, Paused, Settings, Falling, GameOver, Quit };
+enum class AdventureScreen : int32_t { Title, Play, Paused, Settings, Falling, GameOver, Quit, Ending };
 
 // After GameInit: installs the edition's rules and opens the title screen.
 void AdventureInit();

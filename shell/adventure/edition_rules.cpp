@@ -1,8 +1,10 @@
 #include "shell/adventure/edition_rules.h"
 
+#include "actors/enemies/dragon_boss.h"
 #include "actors/enemies/enemies.h"
 #include "actors/party/player.h"
 #include "el/system/el_system.h"
+#include "shell/adventure/dragon_fight.h"
 #include "shell/adventure/first_room_aids.h"
 
 namespace {
@@ -49,4 +51,10 @@ int32_t EventCount(GameEvent event) {
   return index >= 0 && index < static_cast<int>(GameEvent::Count) ? eventCounts[index] : 0;
 }
 
-void UpdateAdventureDragon() { UpdateDragonBoss(); }
+void UpdateAdventureDragon() {
+  if (dragonBoss.done == 0) {
+    UpdateDragonBoss();
+    return;
+  }
+  UpdateDragonFight();
+}

@@ -20,14 +20,15 @@
 //    over the play, and plays music by screen and room (music.h);
 //  - reads Escape (and the controller's Start) as the pause key instead of
 //    quitting the program at once;
-//  - runs the dragon through its own hook (UpdateAdventureDragon), so its
-//    adventure behaviour can grow apart from the classic entrance.
+//  - after the classic entrance, the dragon fights (dragon_fight.h), and
+//    the fight's fire can cost the party its life too.
 #include <cstdint>
 
 #include "shell/edition_hooks.h"
 
 constexpr float kGraceSeconds = 1.0f;
-// The life the princess starts and continues with.
+// The life the princess starts and continues with on normal (easy gives
+// more: difficulty.h).
 constexpr int32_t kFullLife = 18;
 
 // Installs the hooks above (and the Escape rule) for the whole run.
@@ -46,5 +47,5 @@ bool LifeRunOut();
 void BeginEventFrame();
 int32_t EventCount(GameEvent event);
 
-// The dragon's update in this edition; for now the classic entrance.
+// The dragon's update in this edition: the classic entrance, then the fight.
 void UpdateAdventureDragon();

@@ -13,6 +13,7 @@
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/program_files.h"
 #include "shell/adventure/room_kinds.h"
+#include "shell/game.h"
 
 namespace {
 
@@ -46,17 +47,20 @@ bool SheetReady() {
 void Put(int x, int y, const Cell& c) { elDraw::Draw(x, y, hud.sheet, c.x, c.y, c.x + c.w, c.y + c.h); }
 
 void DrawLife() {
-  Put(kLifeX, kLifeY, hud_sheet::kLifePanel);
+  // In the dragon's hall the panel stands beside the map, clear of the
+  // dragon's head at the top left.
+  const int lifeX = BossActive == 1 ? kMapX - 8 - hud_sheet::kLifePanel.w : kLifeX;
+  Put(lifeX, kLifeY, hud_sheet::kLifePanel);
   const int full = FullHearts(player.life);
   const bool half = HalfHeart(player.life);
   for (int i = 0; i < kHudHearts; ++i) {
     const Cell& c = i < full ? hud_sheet::kHeartFull : (i == full && half) ? hud_sheet::kHeartHalf
                                                                           : hud_sheet::kHeartEmpty;
-    Put(kLifeX + 10 + i * kHeartStep, kLifeY + 9, c);
+    Put(lifeX + 10 + i * kHeartStep, kLifeY + 9, c);
   }
   char number[16];
   std::snprintf(number, sizeof number, "%d", static_cast<int>(std::max<int32_t>(player.life, 0)));
-  DrawText(kLifeX + 10 + kHudHearts * kHeartStep + 4, kLifeY + 8, number, 16, TextRgb(255, 240, 190));
+  DrawText(lifeX + 10 + kHudHearts * kHeartStep + 4, kLifeY + 8, number, 16, TextRgb(255, 240, 190));
 }
 
 const Cell& StateIcon(MemberHudState state) {

@@ -13,6 +13,7 @@ constexpr SongChoice kField{"music\\field.mid", true};
 constexpr SongChoice kCastle{"music\\castle.mid", true};
 constexpr SongChoice kDragon{"music\\dragon.mid", true};
 constexpr SongChoice kGameOver{"music\\game_over.mid", false};
+constexpr SongChoice kVictory{"music\\victory.mid", true};
 constexpr SongChoice kSilence{nullptr, false};
 
 struct MusicRecord {
@@ -39,6 +40,8 @@ SongChoice SongFor(AdventureScreen screen, AdventureScreen settingsReturn, int32
       return PlaySong(roomX, roomY, dragonActive);
     case AdventureScreen::GameOver:
       return kGameOver;
+    case AdventureScreen::Ending:
+      return kVictory;
     case AdventureScreen::Falling:
     case AdventureScreen::Quit:
       break;

@@ -2,11 +2,15 @@
 
 #include <cstdio>
 
+#include "actors/enemies/dragon_boss.h"
 #include "actors/party/party.h"
 #include "actors/party/player.h"
 #include "field/rooms.h"
 #include "field/stage.h"
+#include "shell/adventure/difficulty.h"
+#include "shell/adventure/dragon_fight.h"
 #include "shell/adventure/edition_rules.h"
+#include "shell/adventure/run_stats.h"
 #include "shell/arrows.h"
 #include "shell/game.h"
 
@@ -77,6 +81,8 @@ void GatherPartyAt(float x, float y) {
   ClearGrace();
 }
 
+bool InBossRoom() { return StageData[2] == RoomX && StageData[2] == RoomY; }
+
 }  // namespace
 
 void SetSaveFolder(const std::string& folder) {
@@ -106,6 +112,7 @@ bool LoadUsableSave(SaveGame& save) {
 
 void PrepareField() {
   ResetGameRecords();
+  ResetDragonFight();
   LoadStageData();
   LoadMap();
 }
@@ -113,6 +120,8 @@ void PrepareField() {
 void StartNewGame() {
   PrepareField();
   ClearGrace();
+  player.life = FullLifeFor(CurrentDifficulty());
+  StartRunStats(true);
   run.entry = SaveGame{};
   run.lastTransition = 0;
   EnterRoom();
@@ -128,6 +137,10 @@ void StartSavedGame(const SaveGame& save) {
   player.life = save.life;
   run.entry = save;
   run.lastTransition = 0;
+  StartRunStats(false);
+  // The party does not gather in the dragon's hall when it starts there,
+  // so the dragon is woken at once and makes its entrance.
+  if (InBossRoom()) BossActive = 1;
 }
 
 void TrackRoomEntry() {
@@ -141,8 +154,10 @@ void ContinueFromRoomEntry() {
   PlaceCamera();
   ResetArrows();
   GatherPartyAt(static_cast<float>(run.entry.entryX), static_cast<float>(run.entry.entryY));
-  player.life = kFullLife;
+  player.life = FullLifeFor(CurrentDifficulty());
   run.lastTransition = 0;
+  // Beaten in the dragon's hall, the party meets it again at full strength.
+  if (BossActive == 1 && dragonBoss.done == 1) RestartDragonFightSettled();
 }
 
 uint32_t VisitedRooms() { return run.entry.visited; }

@@ -23,8 +23,10 @@ constexpr Effect kEventEffects[kEventCount] = {
     {"se_swing.wav", 3},       {"se_launch.wav", 3}, {"se_member_hit.wav", 4}, {"se_enemy_defeat.wav", 4},
     {"se_item.wav", 2},        {"se_hurt.wav", 2},   {"se_call.wav", 2},       {"se_room_change.wav", 1},
     {"se_arrow.wav", 4},       {"se_dragon_roar.wav", 1}, {"se_wing_beat.wav", 2},
+    {"se_blocked.wav", 3},     {"se_dragon_hurt.wav", 2}, {"se_spark.wav", 1},     {"se_tell.wav", 1},
+    {"se_flame.wav", 1},       {"se_fireball.wav", 3},    {"se_gust.wav", 1},      {"se_dragon_fall.wav", 1},
 };
-static_assert(kEventCount == 11, "one effect for each game event");
+static_assert(kEventCount == 19, "one effect for each game event");
 // Indexed by MenuSound.
 constexpr Effect kMenuEffects[kMenuCount] = {
     {"se_menu_move.wav", 2}, {"se_menu_select.wav", 2}, {"se_menu_back.wav", 2}, {"se_pause.wav", 1}};

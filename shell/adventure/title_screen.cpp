@@ -1,12 +1,16 @@
 // The title screen: the game's name over a slowly drifting view of the
 // nine rooms, the menu and the controls.
 #include <cmath>
+#include <cstdio>
 
 #include "el/draw/el_draw.h"
 #include "el/text/el_text.h"
 #include "field/stage.h"
 #include "platform/pixels.h"
+#include "shell/adventure/best_time.h"
+#include "shell/adventure/difficulty.h"
 #include "shell/adventure/play_session.h"
+#include "shell/adventure/run_stats.h"
 #include "shell/adventure/screens.h"
 #include "shell/game_objects.h"
 
@@ -17,6 +21,7 @@ enum TitleItem { kNewGame, kContinue, kSettings, kQuit, kTitleItems };
 struct TitleRecord {
   bool looked = false;  // the field is loaded and the save looked for
   bool haveSave = false;
+  int32_t bestFrames = 0;
   float seconds = 0.0f;
 };
 TitleRecord title;
@@ -46,6 +51,15 @@ void DrawControls() {
                   TextRgb(200, 220, 255), false);
 }
 
+// The difficulty a new game starts with, under the menu; the arrows that
+// change it show while the cursor is on はじめる.
+void DrawDifficulty(bool changeable) {
+  const char* label = DifficultyLabel(CurrentDifficulty());
+  char line[64];
+  std::snprintf(line, sizeof line, changeable ? "◀ %s ▶" : "%s", label);
+  DrawCentredText(400, 436, line, 18, TextRgb(220, 240, 255), false);
+}
+
 }  // namespace
 
 int32_t TitleSettingsItem() { return kSettings; }
@@ -57,7 +71,12 @@ TitleChoice RunTitleScreen(const MenuPresses& presses, int32_t& cursor) {
     PrepareField();
     SaveGame save;
     title.haveSave = LoadUsableSave(save);
+    title.bestFrames = ReadBestTime(CurrentSaveFolder());
     title.looked = true;
+  }
+  // Left and right on はじめる choose the difficulty of the new game.
+  if (cursor == kNewGame && (presses.left || presses.right)) {
+    SetDifficulty(CurrentDifficulty() == Difficulty::Normal ? Difficulty::Easy : Difficulty::Normal);
   }
   title.seconds += kStep;
   const MenuItem items[kTitleItems] = {{"はじめる"}, {"つづきから", title.haveSave}, {"設定"}, {"おわる"}};
@@ -76,6 +95,13 @@ TitleChoice RunTitleScreen(const MenuPresses& presses, int32_t& cursor) {
   DrawCentredText(400, 90, "ポコポコランナーズ！", 64, TextRgb(255, 220, 90), true);
   DrawCentredText(400, 178, "姫と三人の仲間の大冒険", 22, TextRgb(255, 255, 255), false);
   DrawMenu(400, 260, items, kTitleItems, cursor);
+  DrawDifficulty(cursor == kNewGame);
+  if (title.bestFrames > 0) {
+    char line[48], time[24];
+    FormatRunTime(title.bestFrames, time, sizeof time);
+    std::snprintf(line, sizeof line, "ベストタイム  %s", time);
+    DrawCentredText(400, 470, line, 18, TextRgb(255, 230, 150), false);
+  }
   DrawControls();
   elDraw::Present();
   // The title looks again for the save and the map the next time it opens.

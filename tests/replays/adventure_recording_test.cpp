@@ -1,6 +1,7 @@
 // Recording the adventure edition as the program does: the record names the
 // edition, holds the menu keys, and replays through the title, the play and
-// the pause menu with every checksum the same.
+// the pause menu with every checksum the same; and the recorded win over
+// the dragon, played again, reaches the ending.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "actors/enemies/dragon_boss.h"
 #include "platform/keys.h"
 #include "platform/window.h"
+#include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/ending_screen.h"
 #include "shell/scene_driver.h"
 #include "shell/session_file.h"
 #include "shell/session_recording.h"
@@ -67,6 +71,41 @@ TEST(AdventureRecording, RecordsTheEditionAndTheMenuKeysAndReplaysTheSame) {
   EXPECT_EQ(mismatches, 0);
   EXPECT_EQ(points, 2);
   fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// The recorded win: its keys, played again, bring down the dragon and
+// reach the ending's results.
+TEST(AdventureEndingSession, WinsTheFightAndReachesTheEnding) {
+  if (!fs::exists(fs::path(POKO_PROGRAM_DIR) / "map01_teki.txt")) GTEST_SKIP() << "no game data generated";
+  Session session;
+  std::string error;
+  ASSERT_TRUE(ReadSessionFile(std::string(POKO_SOURCE_DIR) + "/tests/replays/adventure_ending.session", session, error))
+      << error;
+  ASSERT_EQ(session.edition, Edition::Adventure);
+  SceneSetup setup;
+  setup.dataFolder = POKO_PROGRAM_DIR;
+  setup.pictureFolder = POKO_PROGRAM_DIR;
+  setup.seed = session.seed;
+  setup.edition = Edition::Adventure;
+  StartScene(setup);
+  bool fought = false, fell = false;
+  for (const SessionRun& run : session.runs) {
+    for (int64_t i = 0; i < run.frames; ++i) {
+      RunSceneFrames(1, SessionKeysHeld(run.keys));
+      fought = fought || (BossActive == 1 && dragonBoss.done == 1 && dragonFight.hitsTaken > 0);
+      fell = fell || dragonFight.step == DragonStep::Falling;
+    }
+  }
+  EXPECT_TRUE(fought);
+  EXPECT_TRUE(fell);
+  EXPECT_EQ(CurrentAdventureScreen(), AdventureScreen::Ending);
+  EXPECT_GE(AdventureScreenTime(), kEndingResultsAt) << "the results were not reached";
+  EXPECT_GT(CurrentEndingResults().frames, 0);
+  EndScene();
 }
 
 }  // namespace

@@ -34,7 +34,15 @@ inline void AddScales(Sprite& s, const Tone& hide) {
     }
 }
 
+// How the head looks: glaring (the head sheet), or in the fight's poses.
+enum class HeadMood { Glare, Hurt, Stunned, Fallen };
+// pose 0 jaws shut, 1 half open, 2 wide open; dip moves the head down.
+Figure DragonHeadFigure(int pose, double dip, HeadMood mood);
+
 bool WriteDragonWings(const std::string& outDir);
 bool WriteDragonHead(const std::string& outDir);
+bool WriteDragonHurt(const std::string& outDir);
+bool WriteDragonFire(const std::string& outDir);
+bool WriteEndingHall(const std::string& outDir);
 
 }  // namespace art

@@ -24,6 +24,9 @@ bool WriteSprites(const std::string& outDir) {
   ok = WriteFighterSheet(kSlime, outDir + "bmp/enemy00_01.bmp") && ok;
   ok = WriteDragonHead(outDir) && ok;
   ok = WriteDragonWings(outDir) && ok;
+  ok = WriteDragonHurt(outDir) && ok;
+  ok = WriteDragonFire(outDir) && ok;
+  ok = WriteEndingHall(outDir) && ok;
   ok = WriteArcherSheet(outDir + "bmp/atya.bmp") && ok;
   ok = WriteBlockerSheet(outDir + "bmp/tate1.bmp") && ok;
   ok = WriteHud(outDir) && ok;

@@ -3,7 +3,8 @@
 // build/bin) through the scene driver and records each as
 // OUT_DIR/<name>.session: a walk through all nine rooms, a fight with each
 // enemy kind, the dragon's entrance, and the adventure edition's sessions
-// (only those with --adventure-only). Prints what each script reached and
+// (only those with --adventure-only; only the one that wins the dragon
+// fight and reaches the ending with --ending-only). Prints what each script reached and
 // fails when a script did not reach its aim.
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "adventure_sessions.h"
 #include "autopilot.h"
+#include "ending_session.h"
 #include "platform/keys.h"
 #include "platform/window.h"
 #include "shell/game_checksum.h"
@@ -191,14 +193,16 @@ bool WalkRoute(Recording& rec, const std::vector<std::pair<int, int>>& rooms) {
 
 int main(int argc, char** argv) {
   const bool adventureOnly = argc == 4 && std::string(argv[3]) == "--adventure-only";
-  if (argc != 3 && !adventureOnly) {
-    std::fprintf(stderr, "usage: sessiongen PROGRAM_DIR OUT_DIR [--adventure-only]\n");
+  const bool endingOnly = argc == 4 && std::string(argv[3]) == "--ending-only";
+  if (argc != 3 && !adventureOnly && !endingOnly) {
+    std::fprintf(stderr, "usage: sessiongen PROGRAM_DIR OUT_DIR [--adventure-only | --ending-only]\n");
     return 2;
   }
   platform::UseHeadlessWindow(true);
   programFolder = std::string(argv[1]) + "/";
   const std::string out = std::string(argv[2]) + "/";
-  if (adventureOnly) return RecordAdventureSessions(programFolder, out) ? 0 : 1;
+  if (adventureOnly) return RecordAdventureSessions(programFolder, out) && RecordEndingSession(programFolder, out) ? 0 : 1;
+  if (endingOnly) return RecordEndingSession(programFolder, out) ? 0 : 1;
   bool allOk = true;
 
   {
@@ -241,5 +245,6 @@ int main(int argc, char** argv) {
     allOk &= won;
   }
   allOk &= RecordAdventureSessions(programFolder, out);
+  allOk &= RecordEndingSession(programFolder, out);
   return allOk ? 0 : 1;
 }
