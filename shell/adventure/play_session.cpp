@@ -1,5 +1,6 @@
 #include "shell/adventure/play_session.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "actors/party/party.h"
@@ -35,9 +36,12 @@ void EnterRoom() {
   run.entry.roomY = RoomY;
   run.entry.entryX = static_cast<int32_t>(player.x);
   run.entry.entryY = static_cast<int32_t>(player.y);
-  run.entry.life = player.life;
+  run.entry.life = std::min(player.life, kSaveMaxLife);
   run.entry.visited |= RoomBit(RoomX, RoomY);
-  Save();
+  // A life run out on the way in is no game to go on from, and the title
+  // would refuse it: the save on disk stays as it was, and the continue
+  // after the game over saves this room with the life it gives back.
+  if (run.entry.life > 0) Save();
 }
 
 void PlaceCamera() {
@@ -142,7 +146,9 @@ void ContinueFromRoomEntry() {
   ResetArrows();
   GatherPartyAt(static_cast<float>(run.entry.entryX), static_cast<float>(run.entry.entryY));
   player.life = kFullLife;
+  run.entry.life = kFullLife;
   run.lastTransition = 0;
+  Save();
 }
 
 uint32_t VisitedRooms() { return run.entry.visited; }

@@ -117,6 +117,38 @@ TEST_F(AdventureFlow, RunningOutOfLifeFallsToTheGameOverAndContinuesAtTheRoomEnt
   }
 }
 
+TEST_F(AdventureFlow, ARoomEnteredWithNoLifeLeftKeepsTheLastSaveUntilTheContinue) {
+  Start();
+  Press(Return);
+  RunSceneFrames(5);
+  SaveGame save;
+  std::string why;
+  ASSERT_EQ(ReadSave(saves_.string(), save, why), SaveRead::Loaded) << why;
+  const SaveGame start = save;
+
+  // The blow that empties the life lands on the frame the scroll into the
+  // next room ends.
+  RoomX = start.roomX + 1;
+  RoomTransition = 1;
+  TrackRoomEntry();
+  RoomTransition = 0;
+  player.life = 0;
+  TrackRoomEntry();
+  ASSERT_EQ(ReadSave(saves_.string(), save, why), SaveRead::Loaded) << "a save the title refuses: " << why;
+  EXPECT_EQ(save.roomX, start.roomX);
+  EXPECT_EQ(save.life, start.life);
+
+  RunSceneFrames(1);
+  ASSERT_EQ(CurrentAdventureScreen(), AdventureScreen::Falling);
+  RunSceneFrames(150);
+  Press(Return);
+  ASSERT_EQ(CurrentAdventureScreen(), AdventureScreen::Play);
+  ASSERT_EQ(ReadSave(saves_.string(), save, why), SaveRead::Loaded) << why;
+  EXPECT_EQ(save.roomX, start.roomX + 1);
+  EXPECT_EQ(save.life, 18);
+  EXPECT_EQ(save.visited, start.visited | (1u << (start.roomY * 3 + start.roomX + 1)));
+}
+
 TEST_F(AdventureFlow, ContinueIsOfferedOnlyForAUsableSave) {
   struct Case {
     const char* name;
