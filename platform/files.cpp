@@ -175,4 +175,18 @@ std::FILE* CreateRegularFile(const std::string& path) {
   return file;
 }
 
+std::FILE* AppendRegularFile(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) return nullptr;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  std::FILE* file = fdopen(fd, "a");
+  if (!file) close(fd);
+  return file;
+}
+
 }  // namespace platform

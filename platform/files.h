@@ -45,4 +45,9 @@ std::FILE* OpenRegularFile(const std::string& path, uint64_t& size);
 // device) or cannot be written; the open never blocks.
 std::FILE* CreateRegularFile(const std::string& path);
 
+// Opens a regular file for appending, creating it when missing, for the
+// packs the library builds. nullptr when the path names something else (a
+// folder, a pipe, a device) or cannot be written; the open never blocks.
+std::FILE* AppendRegularFile(const std::string& path);
+
 }  // namespace platform

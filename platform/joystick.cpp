@@ -98,6 +98,18 @@ bool IsJoystickAttached(const Joystick* joystick) {
   return PluggedTestDevice(joystick) != nullptr;
 }
 
+bool IsJoystickAt(const Joystick* joystick, int index) {
+  if (joystick == nullptr || index < 0) return false;
+  if (!joystick->headless) return sdl::IsDeviceAt(joystick->device, index);
+  if (PluggedTestDevice(joystick) == nullptr) return false;
+  int seen = 0;
+  for (const TestDevice& device : layer.testDevices) {
+    if (!device.plugged) continue;
+    if (seen++ == index) return device.id == joystick->testId;
+  }
+  return false;
+}
+
 bool ReadJoystick(const Joystick* joystick, JoystickReading& reading) {
   reading = JoystickReading();
   if (joystick == nullptr) return false;

@@ -63,6 +63,9 @@ Joystick* OpenJoystick(int index);
 void CloseJoystick(Joystick* joystick);
 // False once the device has been pulled out, and for nullptr.
 bool IsJoystickAttached(const Joystick* joystick);
+// Whether the handle is an opening of the index-th connected device (false
+// for nullptr, an unplugged handle or an index with no device).
+bool IsJoystickAt(const Joystick* joystick, int index);
 // The device's position and buttons; false, with a neutral reading, when it
 // is unplugged (or the handle is nullptr).
 bool ReadJoystick(const Joystick* joystick, JoystickReading& reading);

@@ -122,6 +122,7 @@ bool JoysticksStarted() { return sdlJoysticks.started; }
 
 int CountJoysticks() {
   if (!sdlJoysticks.started) return 0;
+  RefreshWithoutWindow();  // so a device plugged in since is counted
   const int count = SDL_NumJoysticks();
   return count > 0 ? count : 0;
 }
@@ -155,6 +156,11 @@ void CloseJoystickDevice(JoystickDevice* device) {
 
 bool IsDeviceAttached(const JoystickDevice* device) {
   return IsLive(device) && SDL_JoystickGetAttached(device->joystick) == SDL_TRUE;
+}
+
+bool IsDeviceAt(const JoystickDevice* device, int index) {
+  if (!IsDeviceAttached(device) || index < 0 || index >= SDL_NumJoysticks()) return false;
+  return SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(device->joystick);
 }
 
 bool ReadDevice(const JoystickDevice* device, JoystickReading& reading) {

@@ -18,6 +18,8 @@ int CountJoysticks();
 JoystickDevice* OpenJoystickDevice(int index);
 void CloseJoystickDevice(JoystickDevice* device);
 bool IsDeviceAttached(const JoystickDevice* device);
+// Whether the device is the index-th one SDL lists now.
+bool IsDeviceAt(const JoystickDevice* device, int index);
 bool ReadDevice(const JoystickDevice* device, JoystickReading& reading);
 bool IsDeviceGameController(const JoystickDevice* device);
 bool ReadDeviceGamepad(const JoystickDevice* device, GamepadReading& reading);

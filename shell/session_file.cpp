@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/window.h"
 #include "shell/menu_keys.h"
+#include "shell/text_words.h"
 
 const uint32_t kSessionKeys[kSessionKeyCount] = {
     platform::vk::Up, platform::vk::Down, platform::vk::Left, platform::vk::Right,
@@ -18,28 +19,6 @@ namespace {
 
 constexpr const char* kKeyNames[kSessionKeyCount] = {"UP", "DOWN", "LEFT", "RIGHT", "B", "C", "V", "ENTER", "ESC"};
 constexpr std::string_view kHeader = "pokopoko session 1";
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-// Splits off the first blank-separated word of `rest`.
-std::string_view NextWord(std::string_view& rest) {
-  rest = Trim(rest);
-  const size_t end = std::min(rest.find_first_of(" \t"), rest.size());
-  const std::string_view word = rest.substr(0, end);
-  rest.remove_prefix(end);
-  return word;
-}
-
-template <typename T>
-bool ParseWhole(std::string_view word, T& value, int base = 10) {
-  if (word.empty()) return false;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value, base);
-  return ec == std::errc() && end == word.data() + word.size();
-}
 
 bool ParseKeys(std::string_view word, uint16_t& keys) {
   keys = 0;
@@ -66,7 +45,7 @@ bool ParseCheck(std::string_view rest, SessionCheck& check) {
   const std::string_view frame = NextWord(rest);
   const std::string_view sum = NextWord(rest);
   return ParseWhole(frame, check.frame) && sum.size() == 16 && ParseWhole(sum, check.checksum, 16) &&
-         Trim(rest).empty();
+         TrimBlanks(rest).empty();
 }
 
 bool WriteLine(FILE* file, const char* text) {
@@ -105,7 +84,7 @@ bool ParseSession(std::string_view text, Session& out, std::string& error) {
   };
   while (!text.empty()) {
     const size_t newline = std::min(text.find('\n'), text.size());
-    std::string_view line = Trim(text.substr(0, newline));
+    std::string_view line = TrimBlanks(text.substr(0, newline));
     text.remove_prefix(std::min(newline + 1, text.size()));
     ++lineNumber;
     if (line.empty() || line.front() == '#') continue;
@@ -119,7 +98,7 @@ bool ParseSession(std::string_view text, Session& out, std::string& error) {
     std::string_view rest = line;
     const std::string_view word = NextWord(rest);
     if (!haveSeed) {
-      if (word != "seed" || !ParseWhole(NextWord(rest), out.seed) || !Trim(rest).empty()) {
+      if (word != "seed" || !ParseWhole(NextWord(rest), out.seed) || !TrimBlanks(rest).empty()) {
         return fail("the second line must be \"seed NUMBER\"");
       }
       haveSeed = true;
@@ -127,7 +106,7 @@ bool ParseSession(std::string_view text, Session& out, std::string& error) {
     }
     if (word == "edition") {
       if (!out.runs.empty() || !out.checks.empty() || !EditionFromName(NextWord(rest), out.edition) ||
-          !Trim(rest).empty()) {
+          !TrimBlanks(rest).empty()) {
         return fail("expected \"edition classic\" or \"edition adventure\" before the first run");
       }
       continue;
@@ -145,7 +124,7 @@ bool ParseSession(std::string_view text, Session& out, std::string& error) {
     if (!ParseWhole(word, run.frames) || run.frames < 1) return fail("expected \"FRAMES KEYS\"");
     if (run.frames > kSessionMaxFrames - out.frames) return fail("more frames than a session may hold");
     const std::string_view keys = NextWord(rest);
-    if (!ParseKeys(keys, run.keys) || !Trim(rest).empty()) {
+    if (!ParseKeys(keys, run.keys) || !TrimBlanks(rest).empty()) {
       return fail("keys must be '-' or names from UP DOWN LEFT RIGHT B C V ENTER ESC joined by '+'");
     }
     out.frames += run.frames;

@@ -102,8 +102,8 @@ int AddCopy(int x, int y, int step, int object, int left, int top, int right, in
   });
 }
 
-// How many steps the gradient has taken at row or column p of the source
-// rectangle.
+// How many steps the gradient has taken at row or column p of the copied
+// (clipped) rectangle.
 int GradientSteps(int64_t p, int start, int spacing) {
   if (p <= start) return 0;
   return static_cast<int>(std::min<int64_t>((p - start) / spacing, 64));
@@ -154,7 +154,7 @@ int DrawAlphaGradient(int x, int y, float redAlpha, float greenAlpha, float blue
       uint16_t* d = c.DstRow(j);
       for (int i = 0; i < c.width; ++i) {
         if (s[i] == 0) continue;
-        const int64_t p = rows ? int64_t{c.skipY} + j : int64_t{c.skipX} + i;
+        const int64_t p = rows ? j : i;  // counted from the copied rectangle
         const float fall = static_cast<float>(GradientSteps(p, start, spacing)) / 32.0f;
         uint16_t out = 0;
         for (int k = 0; k < 3; ++k) {
@@ -180,7 +180,7 @@ int DrawFadeGradient(int x, int y, int red, int green, int blue, int rows, int s
       uint16_t* d = c.DstRow(j);
       for (int i = 0; i < c.width; ++i) {
         if (s[i] == 0) continue;
-        const int64_t p = rows ? int64_t{c.skipY} + j : int64_t{c.skipX} + i;
+        const int64_t p = rows ? j : i;  // counted from the copied rectangle
         const int fall = GradientSteps(p, start, spacing);
         const uint8_t* sc = SplitTable[s[i]];
         const uint8_t* dc = SplitTable[d[i]];

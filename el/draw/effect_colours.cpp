@@ -130,13 +130,13 @@ int DrawDarkRGB(int x, int y, int red, int green, int blue, int object, int left
 int DrawBlur(int x, int y, int size, int object, int left, int top, int right, int bottom) {
   if (size < 1) return 1;
   return RunEffectCopy(x, y, object, left, top, right, bottom, [&](const EffectCopy& c) {
-    // The block is placed in the whole source rectangle, so a clipped copy
-    // blurs as the unclipped one would: it starts at the pixel, moves back
-    // to end at the rectangle's right and bottom edges, and is cut to the
-    // rectangle when it is larger. Column sums over the block's rows slide
-    // down with the rows, so the cost does not grow with the size.
-    const uint16_t* origin = c.src + static_cast<size_t>(top) * c.srcStride + left;
-    const int64_t w = c.sourceWidth, h = c.sourceHeight;
+    // The block lies in the copied (clipped) rectangle: it starts at the
+    // pixel, moves back to end at the rectangle's right and bottom edges,
+    // and is cut to the rectangle when it is larger. Column sums over the
+    // block's rows slide down with the rows, so the cost does not grow with
+    // the size.
+    const uint16_t* origin = c.SrcRow(0);
+    const int64_t w = c.width, h = c.height;
     std::vector<int64_t> columns(static_cast<size_t>(w) * 3, 0);
     std::vector<int64_t> prefix(static_cast<size_t>(w + 1) * 3, 0);
     auto addRow = [&](int64_t v, int sign) {
@@ -148,11 +148,10 @@ int DrawBlur(int x, int y, int size, int object, int left, int top, int right, i
         columns[u * 3 + 2] += sign * p.blue;
       }
     };
-    int64_t windowTop = std::max<int64_t>(std::min<int64_t>(c.skipY, h - size), 0);
+    int64_t windowTop = 0;
     int64_t windowBottom = windowTop;
     for (int j = 0; j < c.height; ++j) {
-      const int64_t row = int64_t{c.skipY} + j;
-      const int64_t top0 = std::max<int64_t>(std::min<int64_t>(row, h - size), 0);
+      const int64_t top0 = std::max<int64_t>(std::min<int64_t>(j, h - size), 0);
       const int64_t top1 = std::min<int64_t>(top0 + size, h);
       while (windowBottom < top1) addRow(windowBottom++, 1);
       while (windowTop < top0) addRow(windowTop++, -1);
@@ -163,8 +162,7 @@ int DrawBlur(int x, int y, int size, int object, int left, int top, int right, i
       uint16_t* d = c.DstRow(j);
       for (int i = 0; i < c.width; ++i) {
         if (s[i] == 0) continue;
-        const int64_t column = int64_t{c.skipX} + i;
-        const int64_t left0 = std::max<int64_t>(std::min<int64_t>(column, w - size), 0);
+        const int64_t left0 = std::max<int64_t>(std::min<int64_t>(i, w - size), 0);
         const int64_t left1 = std::min<int64_t>(left0 + size, w);
         // Transparent pixels in the block count as black.
         const int64_t count = (top1 - top0) * (left1 - left0);

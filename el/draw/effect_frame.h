@@ -62,12 +62,10 @@ class LockedPair {
 };
 
 // A clipped copy: width x height pixels from (left, top) of the source to
-// (x, y) of the back buffer; skipX and skipY are how far the clipping moved
-// the start into the source rectangle.
+// (x, y) of the back buffer. Every member counts its columns and rows from
+// this clipped start.
 struct EffectCopy {
   int x = 0, y = 0, left = 0, top = 0, width = 0, height = 0;
-  int skipX = 0, skipY = 0;
-  int sourceWidth = 0, sourceHeight = 0;  // the whole rectangle, before clipping
   const uint16_t* src = nullptr;
   uint16_t* dst = nullptr;
   size_t srcStride = 0, dstStride = 0;
@@ -87,8 +85,6 @@ int RunEffectCopy(int x, int y, int object, int left, int top, int right, int bo
   if (!RectInside(*source, left, top, right, bottom)) return 1;
   const Bounds clip = ClipBounds(*back);
   int64_t dx = x, dy = y, width = int64_t{right} - left, height = int64_t{bottom} - top;
-  const int sourceWidth = static_cast<int>(std::max<int64_t>(width, 0));
-  const int sourceHeight = static_cast<int>(std::max<int64_t>(height, 0));
   int64_t skipX = 0, skipY = 0;
   if (dx + width > clip.right) width = clip.right - dx;
   if (dy + height > clip.bottom) height = clip.bottom - dy;
@@ -112,10 +108,6 @@ int RunEffectCopy(int x, int y, int object, int left, int top, int right, int bo
   copy.top = static_cast<int>(top + skipY);
   copy.width = static_cast<int>(width);
   copy.height = static_cast<int>(height);
-  copy.skipX = static_cast<int>(skipX);
-  copy.skipY = static_cast<int>(skipY);
-  copy.sourceWidth = sourceWidth;
-  copy.sourceHeight = sourceHeight;
   copy.src = lock.src;
   copy.dst = lock.dst;
   copy.srcStride = lock.srcStride;

@@ -55,56 +55,67 @@ int DrawExtend(int x, int y, int mode, int n, int object, int left, int top, int
   int64_t r = right, b = bottom;
   if (mode == 0) r = int64_t{ScreenWidth()} - left;
   if (mode == 2) b = int64_t{ScreenHeight()} - top;
-  const int64_t w = r - left, h = b - top;
-  if (w <= 0 || h <= 0) return 1;
-  // The edge column (modes 0, 1) or row (2, 3), kept inside the rectangle.
-  const bool columns = mode <= 1;
-  const int64_t edge = std::clamp<int64_t>(n, 0, (columns ? w : h) - 1);
-  // What is read: the whole rectangle, but in modes 0 and 2 nothing past the
-  // edge, so only that part must lie in the picture.
-  const int64_t readRight = mode == 0 ? left + edge + 1 : r;
-  const int64_t readBottom = mode == 2 ? top + edge + 1 : b;
-  if (left < 0 || top < 0 || readRight > source->width || readBottom > source->height) return 1;
+  if (left < 0 || top < 0 || r - left <= 0 || b - top <= 0) return 1;
 
-  // Indexes count from the rectangle's corner, so a clipped copy shows
-  // what the unclipped one would.
+  // Clipped as every effect copy is: the copied rectangle starts where the
+  // clip rectangle does, and its columns and rows count from there.
   const Bounds clip = ClipBounds(*back);
-  const int64_t i0 = std::max<int64_t>(0, clip.left - int64_t{x});
-  const int64_t i1 = std::min<int64_t>(w, clip.right - int64_t{x});
-  const int64_t j0 = std::max<int64_t>(0, clip.top - int64_t{y});
-  const int64_t j1 = std::min<int64_t>(h, clip.bottom - int64_t{y});
-  if (i0 >= i1 || j0 >= j1) return 1;
+  int64_t dx = x, dy = y, u0 = left, v0 = top, w = r - left, h = b - top;
+  if (dx + w > clip.right) w = clip.right - dx;
+  if (dy + h > clip.bottom) h = clip.bottom - dy;
+  if (dx < clip.left) {
+    w -= clip.left - dx;
+    u0 += clip.left - dx;
+    dx = clip.left;
+  }
+  if (dy < clip.top) {
+    h -= clip.top - dy;
+    v0 += clip.top - dy;
+    dy = clip.top;
+  }
+  if (w <= 0 || h <= 0) return 1;
+
+  // The edge column (modes 0, 1) or row (2, 3). Modes 0 and 2 show nothing
+  // past the copied part, so the edge is kept inside it; modes 1 and 3 may
+  // show an edge beyond the clip, kept inside the source rectangle.
+  const bool columns = mode <= 1;
+  const int64_t limit = mode == 0 ? w : mode == 1 ? r - u0 : mode == 2 ? h : b - v0;
+  const int64_t edge = std::clamp<int64_t>(n, 0, limit - 1);
+  // What is read must lie in the picture: the rectangle, but in modes 0 and
+  // 2 nothing past the edge.
+  const int64_t readRight = mode == 0 ? u0 + edge + 1 : r;
+  const int64_t readBottom = mode == 2 ? v0 + edge + 1 : b;
+  if (readRight > source->width || readBottom > source->height) return 1;
+
   LockedPair lock(*source, *back);
   if (!lock.Ok()) return 0;
   auto shown = [&](int64_t p) { return mode == 0 || mode == 2 ? std::min(p, edge) : std::max(p, edge); };
   auto sourceAt = [&](int64_t i, int64_t j) {
     const int64_t u = columns ? shown(i) : i;
     const int64_t v = columns ? j : shown(j);
-    return lock.src[static_cast<size_t>(top + v) * lock.srcStride + static_cast<size_t>(left + u)];
+    return lock.src[static_cast<size_t>(v0 + v) * lock.srcStride + static_cast<size_t>(u0 + u)];
   };
   auto row = [&](int64_t screenY) { return lock.dst + static_cast<size_t>(screenY) * lock.dstStride; };
-  for (int64_t j = j0; j < j1; ++j) {
-    uint16_t* line = row(y + j);
-    for (int64_t i = i0; i < i1; ++i) {
+  for (int64_t j = 0; j < h; ++j) {
+    uint16_t* line = row(dy + j);
+    for (int64_t i = 0; i < w; ++i) {
       const uint16_t p = sourceAt(i, j);
-      if (p != 0) line[x + i] = p;
+      if (p != 0) line[dx + i] = p;
     }
   }
-  // The margin between the screen's left or top edge and the picture shows
+  // The margin between the clip's left or top edge and the picture shows
   // the edge column or row, pixels of 0 included.
   if (mode == 1) {
-    const int64_t end = std::min<int64_t>(x, clip.right);
-    for (int64_t j = j0; j < j1; ++j) {
-      uint16_t* line = row(y + j);
+    for (int64_t j = 0; j < h; ++j) {
+      uint16_t* line = row(dy + j);
       const uint16_t p = sourceAt(edge, j);
-      for (int64_t sx = clip.left; sx < end; ++sx) line[sx] = p;
+      for (int64_t sx = clip.left; sx < dx; ++sx) line[sx] = p;
     }
   }
   if (mode == 3) {
-    const int64_t end = std::min<int64_t>(y, clip.bottom);
-    for (int64_t sy = clip.top; sy < end; ++sy) {
+    for (int64_t sy = clip.top; sy < dy; ++sy) {
       uint16_t* line = row(sy);
-      for (int64_t i = i0; i < i1; ++i) line[x + i] = sourceAt(i, edge);
+      for (int64_t i = 0; i < w; ++i) line[dx + i] = sourceAt(i, edge);
     }
   }
   return 1;

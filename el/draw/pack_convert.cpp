@@ -79,7 +79,8 @@ bool AppendEntry(const std::string& packFile, const std::string& relativeName) {
 
   bool written = false;
   if (!packFile.empty()) {
-    if (std::FILE* file = std::fopen(packFile.c_str(), "ab")) {
+    // A pipe or device named like a pack is refused without waiting on it.
+    if (std::FILE* file = platform::AppendRegularFile(packFile)) {
       written = std::fwrite(entry.data(), 1, entry.size(), file) == entry.size();
       written = std::fclose(file) == 0 && written;
     }

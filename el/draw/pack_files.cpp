@@ -12,6 +12,7 @@
 
 #include "el/draw/draw_layer.h"
 #include "el/system/el_system.h"
+#include "platform/file_window.h"
 #include "platform/files.h"
 
 namespace elDraw {
@@ -55,14 +56,16 @@ size_t ReadAt(std::FILE* file, uint64_t offset, uint8_t* buffer, size_t size) {
 // Walks the pack from its start to the entry of this (upper-case) name and
 // gives the offset of its first pixel. False when no entry before the first
 // damaged one has the name, or when that entry's pixels run past the file.
-// Each entry costs one read of its width, height and name.
+// The entries are read through a buffer, so a pack of many small entries
+// costs one read of the file per buffer, not one per entry.
 bool FindEntry(std::FILE* file, uint64_t fileSize, const std::string& wanted, PackEntry& found,
                uint64_t& pixelOffset) {
-  uint8_t header[4 + kMaxStoredName];
+  platform::FileWindow window;
   uint64_t at = 0;
   while (at < fileSize) {
-    const size_t got = ReadAt(file, at, header, sizeof header);
-    if (got < 4) return false;
+    size_t got = 0;
+    const uint8_t* header = window.Bytes(file, fileSize, at, 4 + kMaxStoredName, got);
+    if (!header || got < 4) return false;
     const PackEntry entry{ReadU16(header), ReadU16(header + 2)};
     const uint8_t* name = header + 4;
     const uint8_t* end = static_cast<const uint8_t*>(std::memchr(name, 0, got - 4));

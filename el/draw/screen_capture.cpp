@@ -8,6 +8,7 @@
 #include "el/draw/draw_layer.h"
 #include "el/system/el_system.h"
 #include "platform/files.h"
+#include "platform/pixels.h"
 
 namespace elDraw {
 
@@ -55,6 +56,10 @@ std::vector<uint8_t> CaptureHeader(uint32_t width, uint32_t height, uint32_t row
 int SaveScreen(const std::string& name, int width, int height) {
   platform::Surface* back = BackBuffer();
   if (!back || width <= 0 || height <= 0 || width > back->width || height > back->height) return 0;
+  // Captures are made only at the desktop depths they are defined for; at
+  // any other depth nothing is written and the caller is told so.
+  const int depth = platform::GetDesktopDepth();
+  if (depth != 16 && depth != 32) return 0;
   const std::string dir = elSystem::GetProgramDir(0);
   if (dir.empty()) return 0;
   const uint32_t rowSize = (3 * static_cast<uint32_t>(width) + 3) / 4 * 4;

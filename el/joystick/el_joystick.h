@@ -4,7 +4,9 @@
 // (held, as key phases, or as hold values that grow while held) and two
 // smoothed axes. Every reading of a missing or unplugged device, and every
 // joystick number outside 0..1 or button number outside 1..4, gives the
-// neutral answer (0, or 5 for the direction code) and changes nothing.
+// neutral answer (0, or 5 for the direction code) and changes nothing. A
+// device plugged in after Init, or pulled out and put back, is read again
+// from the next call on.
 #include <cstdint>
 
 #include "el/system/el_system.h"

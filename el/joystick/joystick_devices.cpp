@@ -14,6 +14,33 @@ struct Centre {
 platform::Joystick* devices[kJoystickCount] = {};
 Centre centres[kJoystickCount];
 
+bool HeldByAnotherSlot(int joystick, int index) {
+  for (int j = 0; j < kJoystickCount; ++j) {
+    if (j != joystick && platform::IsJoystickAt(devices[j], index)) return true;
+  }
+  return false;
+}
+
+// A slot whose device is missing takes a connected device that no other
+// slot holds: free devices go to free slots in order, as at Init, so a
+// stick plugged in (or back) after Init is read from the next call on.
+// The centre read at Init stays.
+void Reconnect(int joystick) {
+  platform::CloseJoystick(devices[joystick]);
+  devices[joystick] = nullptr;
+  int freeSlotsBefore = 0;
+  for (int j = 0; j < joystick; ++j) {
+    if (!platform::IsJoystickAttached(devices[j])) ++freeSlotsBefore;
+  }
+  const int count = platform::JoystickCount();
+  for (int index = 0; index < count; ++index) {
+    if (HeldByAnotherSlot(joystick, index)) continue;
+    if (freeSlotsBefore-- > 0) continue;
+    devices[joystick] = platform::OpenJoystick(index);
+    return;
+  }
+}
+
 }  // namespace
 
 namespace elJoystick {
@@ -25,6 +52,7 @@ bool IsButtonNumber(int32_t button) { return button >= 1 && button <= kJoystickB
 bool ReadDevice(int32_t joystick, platform::JoystickReading& reading) {
   reading = platform::JoystickReading();
   if (!IsJoystickNumber(joystick)) return false;
+  if (!platform::IsJoystickAttached(devices[joystick])) Reconnect(joystick);
   return platform::ReadJoystick(devices[joystick], reading);
 }
 

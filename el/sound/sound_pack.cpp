@@ -12,13 +12,8 @@ namespace elSound {
 
 namespace {
 
-// A format record holds 18 bytes and at most 65535 extra bytes.
-constexpr uint32_t kMaxRecordBytes = 18 + 0xFFFF;
-
 bool ReadAt(PackFile& pack, uint64_t offset, void* out, size_t bytes) {
-  if (offset > pack.size || bytes > pack.size - offset) return false;
-  if (fseeko(pack.file, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
-  return bytes == 0 || std::fread(out, 1, bytes, pack.file) == bytes;
+  return pack.window.Read(pack.file, pack.size, offset, out, bytes);
 }
 
 bool Read32(PackFile& pack, uint64_t offset, uint32_t& value) {
@@ -82,7 +77,7 @@ PackFind FindPackEntry(PackFile& pack, const std::string& name, PackEntry& entry
   while (offset < pack.size) {
     if (!ReadEntryHeader(pack, offset, entry)) return PackFind::NotFound;
     if (entry.name == name) {
-      const bool record = entry.formatSize >= 16 && entry.formatSize <= kMaxRecordBytes;
+      const bool record = entry.formatSize >= kMinFormatRecordBytes && entry.formatSize <= kMaxFormatRecordBytes;
       return record && EntryFits(pack, entry) ? PackFind::Found : PackFind::Broken;
     }
     if (!EntryFits(pack, entry)) return PackFind::NotFound;
@@ -137,7 +132,7 @@ void Diagnose(PackFile& pack, uint64_t offset, PackWalk& walk) {
 
 }  // namespace
 
-PackWalk WalkPack(PackFile& pack) {
+PackWalk VisitPack(PackFile& pack, const std::function<bool(const PackEntry&)>& visit) {
   PackWalk walk;
   uint64_t offset = 0;
   while (offset < pack.size) {
@@ -146,14 +141,28 @@ PackWalk WalkPack(PackFile& pack) {
       Diagnose(pack, offset, walk);
       break;
     }
+    if (!visit(entry)) {
+      walk.complete = false;
+      walk.stopOffset = offset;
+      break;
+    }
     offset = entry.dataOffset + entry.dataSize;
-    walk.entries.push_back(std::move(entry));
   }
   return walk;
 }
 
+PackWalk WalkPack(PackFile& pack) {
+  std::vector<PackEntry> entries;
+  PackWalk walk = VisitPack(pack, [&entries](const PackEntry& entry) {
+    entries.push_back(entry);
+    return true;
+  });
+  walk.entries = std::move(entries);
+  return walk;
+}
+
 bool ReadPackFormat(PackFile& pack, const PackEntry& entry, platform::WaveFormat& format) {
-  if (entry.formatSize < 16 || entry.formatSize > kMaxRecordBytes) return false;
+  if (entry.formatSize < kMinFormatRecordBytes || entry.formatSize > kMaxFormatRecordBytes) return false;
   std::vector<uint8_t> record(entry.formatSize);
   if (!ReadAt(pack, entry.formatOffset, record.data(), record.size())) return false;
   return platform::ParseFormatRecord(record.data(), record.size(), format);
@@ -190,7 +199,8 @@ bool AppendPackEntry(const std::string& path, const std::string& name,
   Put32(header, static_cast<uint32_t>(record.size()));
   header.insert(header.end(), record.begin(), record.end());
 
-  FILE* file = std::fopen(path.c_str(), "ab");
+  // A pipe or device named like a pack is refused without waiting on it.
+  FILE* file = platform::AppendRegularFile(path);
   if (!file) return false;
   struct stat st{};
   const bool sized = fstat(fileno(file), &st) == 0;

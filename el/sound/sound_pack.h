@@ -8,18 +8,27 @@
 // Every size read from a pack is checked against the bytes the file holds.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/file_window.h"
 #include "platform/wav.h"
 
 namespace elSound {
 
 constexpr size_t kPackNameBytes = 127;
+// A format record holds 18 bytes and at most 65535 extra bytes; 16 and 17
+// byte records are read as 18 without extras.
+constexpr uint32_t kMinFormatRecordBytes = 16;
+constexpr uint32_t kMaxFormatRecordBytes = 18 + 0xFFFF;
 
 struct PackFile {
   FILE* file = nullptr;
   uint64_t size = 0;
+  // The entries' headers are read through it, so a walk over many small
+  // entries reads the file a buffer at a time.
+  platform::FileWindow window;
 };
 
 struct PackEntry {
@@ -60,6 +69,11 @@ struct PackWalk {
   std::string problem;      // what is wrong there
 };
 PackWalk WalkPack(PackFile& pack);
+// The same walk, handing each entry to `visit` instead of keeping it, so a
+// pack of millions of entries takes no memory for them. When `visit`
+// answers false the walk stops there, incomplete, with stopOffset at that
+// entry and no problem text (the visitor knows what is wrong).
+PackWalk VisitPack(PackFile& pack, const std::function<bool(const PackEntry&)>& visit);
 
 // The entry's format record (16 or 17 bytes read as 18 without extras).
 bool ReadPackFormat(PackFile& pack, const PackEntry& entry, platform::WaveFormat& format);

@@ -1,4 +1,5 @@
 // Number files: one decimal integer in a text file in the program folder.
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <vector>
@@ -11,8 +12,9 @@ namespace {
 // A number file path is held to 259 bytes; a longer one is a file that does
 // not open (never a cut path, which would name another file).
 constexpr size_t kPathBytes = 259;
-// A number file is a few bytes; anything larger is not one.
-constexpr uint64_t kMaxNumberFileBytes = 4096;
+// A number file is a few bytes; of a larger file only this much is read, as
+// the number stands at its start.
+constexpr size_t kNumberReadBytes = 4096;
 
 // The program folder (base folder applied) joined with the name, or "".
 std::string NumberFilePath(const std::string& fileName) {
@@ -64,8 +66,13 @@ int WriteNumber(const std::string& fileName, int32_t value) {
 
 int32_t ReadNumber(const std::string& fileName) {
   const std::string path = NumberFilePath(fileName);
-  std::vector<uint8_t> text;
-  if (path.empty() || !platform::ReadWholeFile(path, text, kMaxNumberFileBytes)) return 0;
+  if (path.empty()) return 0;
+  uint64_t size = 0;
+  std::FILE* file = platform::OpenRegularFile(path, size);
+  if (!file) return 0;
+  std::vector<uint8_t> text(static_cast<size_t>(std::min<uint64_t>(size, kNumberReadBytes)));
+  text.resize(std::fread(text.data(), 1, text.size(), file));
+  std::fclose(file);
   return ParseNumber(text);
 }
 

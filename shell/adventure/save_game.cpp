@@ -10,32 +10,12 @@
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/program_identity.h"
+#include "shell/text_words.h"
 
 namespace {
 
 constexpr std::string_view kHeader = "pokopoko save 1";
 constexpr int32_t kEntryLimit = 2000;  // well past the screen either way
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-std::string_view NextWord(std::string_view& rest) {
-  rest = Trim(rest);
-  const size_t end = std::min(rest.find_first_of(" \t"), rest.size());
-  const std::string_view word = rest.substr(0, end);
-  rest.remove_prefix(end);
-  return word;
-}
-
-template <typename T>
-bool ParseWhole(std::string_view word, T& value, int base = 10) {
-  if (word.empty()) return false;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value, base);
-  return ec == std::errc() && end == word.data() + word.size();
-}
 
 }  // namespace
 
@@ -64,7 +44,7 @@ bool ParseSave(std::string_view text, SaveGame& out, std::string& why) {
   }
   while (!text.empty()) {
     const size_t newline = std::min(text.find('\n'), text.size());
-    std::string_view rest = Trim(text.substr(0, newline));
+    std::string_view rest = TrimBlanks(text.substr(0, newline));
     text.remove_prefix(std::min(newline + 1, text.size()));
     ++lineNumber;
     if (rest.empty()) continue;
@@ -75,7 +55,7 @@ bool ParseSave(std::string_view text, SaveGame& out, std::string& why) {
     }
     const std::string_view word = NextWord(rest);
     const std::string_view a = NextWord(rest), b = NextWord(rest);
-    if (!Trim(rest).empty()) return fail("more values than expected");
+    if (!TrimBlanks(rest).empty()) return fail("more values than expected");
     if (word == "room") {
       if (!ParseWhole(a, save.roomX) || !ParseWhole(b, save.roomY) || save.roomX < 0 || save.roomY < 0 ||
           save.roomX >= kRoomsAcross || save.roomY >= kRoomsDown) {

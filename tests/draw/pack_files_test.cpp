@@ -111,6 +111,31 @@ TEST_F(PackTest, LoadsFifteenBitPixelsIntoTheScreenLayout) {
   EXPECT_EQ(ObjectPixel(object, 1, 0), 0x0421);
 }
 
+TEST_F(PackTest, EntriesPastTheFirstQuarterMebibyteAreFoundWhereverTheirHeadersFall) {
+  // 4000 entries of 90 bytes: the walk reads the file a block at a time, and
+  // headers fall across the blocks' edges.
+  std::vector<uint8_t> pack;
+  char name[8];
+  for (int i = 0; i < 4000; ++i) {
+    std::snprintf(name, sizeof name, "E%04d", i);
+    const std::vector<uint8_t> entry = Entry(1, 40, name, std::vector<uint16_t>(40, static_cast<uint16_t>(i + 1)));
+    pack.insert(pack.end(), entry.begin(), entry.end());
+  }
+  WritePack(pack);
+  StartLayer(platform::PixelLayout::Rgb555);  // the stored 15-bit pixels as they are
+  elDraw::SetPackFile("pics.pak");
+  for (int i = 2900; i < 2930; ++i) {
+    std::snprintf(name, sizeof name, "E%04d", i);
+    const int object = elDraw::LoadPack(name, 2);
+    ASSERT_NE(object, 0) << name;
+    EXPECT_EQ(ObjectPixel(object, 0, 39), i + 1) << name;
+    elDraw::ReleaseObject(object);
+  }
+  EXPECT_NE(elDraw::LoadPack("E3999", 2), 0);
+  EXPECT_EQ(elDraw::LoadPack("E4000", 2), 0);
+  EXPECT_EQ(reports.size(), 1u);
+}
+
 TEST_F(PackTest, AppendsWithoutTheFreshFlagAndTheFirstEntryOfANameWins) {
   std::filesystem::create_directories(folder + "/red");
   std::filesystem::create_directories(folder + "/blue");

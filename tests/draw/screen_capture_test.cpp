@@ -74,4 +74,21 @@ TEST_F(CaptureTest, SizesOutsideTheBackBufferAndUnwritableFilesWriteNothing) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(CaptureTest, DepthsOtherThanSixteenAndThirtyTwoWriteNothingAndSaySo) {
+  for (const int depth : {8, 15, 24}) {
+    SCOPED_TRACE(depth);
+    platform::SetDesktopDepth(depth);
+    EXPECT_EQ(elDraw::SaveScreen("shot.bmp", 8, 8), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/shot.bmp"));
+  }
+  for (const int depth : {16, 32}) {
+    SCOPED_TRACE(depth);
+    platform::SetDesktopDepth(depth);
+    ASSERT_EQ(elDraw::SaveScreen("shot.bmp", 8, 8), 1);
+    EXPECT_EQ(ReadBytes(folder + "/shot.bmp").size(), 58u + 24u * 8u);
+    std::filesystem::remove(folder + "/shot.bmp");
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
 }  // namespace

@@ -106,6 +106,26 @@ TEST_F(FilesTest, EachCallerSetsItsOwnSizeLimit) {
   EXPECT_TRUE(data.empty());
 }
 
+TEST_F(FilesTest, AppendsOnlyToRegularFilesAndNeverWaitsOnAPipe) {
+  std::FILE* file = platform::AppendRegularFile(At("new.pak"));
+  ASSERT_NE(file, nullptr);
+  std::fputs("ab", file);
+  std::fclose(file);
+  file = platform::AppendRegularFile(At("new.pak"));
+  ASSERT_NE(file, nullptr);
+  std::fputs("cd", file);
+  std::fclose(file);
+  std::ifstream in(At("new.pak"));
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "abcd");
+  // A pipe with no reader would hold an ordinary open for ever.
+  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0644), 0);
+  for (const char* name : {"pipe", "bmp", "missing/x.pak", ""}) {
+    EXPECT_EQ(platform::AppendRegularFile(name[0] ? At(name) : ""), nullptr) << name;
+  }
+}
+
 TEST(ExecutableDirTest, NamesTheFolderOfTheRunningProgram) {
   const std::string dir = platform::ExecutableDir();
   ASSERT_FALSE(dir.empty());

@@ -47,9 +47,12 @@ class PokopackFixture : public ::testing::Test {
   }
 
   // Runs `pokopack ARGS` (ARGS quoted by the caller) and collects its output.
-  ToolRun Pokopack(const std::string& args) {
-    const std::string command = Quoted(kTool) + " " + args + " > " + Quoted(dir / "out") + " 2> " +
-                                Quoted(dir / "err");
+  // A run that has not ended after a minute is stopped (status 124), so a
+  // tool waiting on something fails the test instead of holding it up.
+  // `limits` runs first in the same shell (a ulimit, say).
+  ToolRun Pokopack(const std::string& args, const std::string& limits = "") {
+    const std::string command = (limits.empty() ? "" : limits + "; ") + "timeout 60 " + Quoted(kTool) + " " +
+                                args + " > " + Quoted(dir / "out") + " 2> " + Quoted(dir / "err");
     const int status = std::system(command.c_str());
     ToolRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

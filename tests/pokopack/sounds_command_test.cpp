@@ -1,5 +1,6 @@
 // pokopack sounds and the listing of sound packs, run as a user runs them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 using pokopacktest::Quoted;
 using pokopacktest::ToolRun;
@@ -105,6 +118,51 @@ TEST_F(SoundsCommandTest, RefusedFilesAreNamedAndADamagedPackSaysWhere) {
   const ToolRun empty = Pokopack("sounds " + Quoted(dir / "e.pak") + " " + Quoted(dir / "empty"));
   EXPECT_EQ(empty.status, 1);
   EXPECT_NE(empty.err.find("holds no WAV files"), std::string::npos) << empty.err;
+}
+
+TEST_F(SoundsCommandTest, OnlyARegularFileHoldingASoundPackIsAppendedTo) {
+  WriteSound("good.wav", 8000, 100);
+  const std::string folder = " " + Quoted(dir / "snd");
+  // A named pipe is refused at once, --fresh or not, and stays a pipe.
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
+  for (const std::string fresh : {"", " --fresh"}) {
+    const ToolRun run = Pokopack("sounds " + Quoted(dir / "pipe") + folder + fresh);
+    EXPECT_EQ(run.status, 1) << fresh;
+    EXPECT_NE(run.err.find("pipe: not a regular file; nothing appended"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+  }
+  // Files that are no sound pack keep every byte.
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    std::string says;
+  } cases[] = {
+      {"zeros.pak", std::vector<uint8_t>(4096, 0), "not a sound pack: an entry without a name at offset 0"},
+      {"text.pak", std::vector<uint8_t>(40, 'x'), "not a sound pack: the file ends inside a name at offset 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(wavtest::WriteFile((dir / c.name).string(), c.bytes));
+    const ToolRun run = Pokopack("sounds " + Quoted(dir / c.name) + folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(wavtest::ReadFile((dir / c.name).string()), c.bytes);
+  }
+}
+
+TEST_F(SoundsCommandTest, AFourGibibyteHoleIsRefusedWithoutReadingItIntoMemory) {
+  WriteSound("good.wav", 8000, 100);
+  const fs::path hole = dir / "hole.pak";
+  { std::ofstream(hole.string(), std::ios::binary); }
+  fs::resize_file(hole, 4ull << 30);
+  // Under a 1 GiB address-space limit: walking the hole into a list of its
+  // empty entries would need many gigabytes. A sanitizer's shadow memory
+  // alone reserves more than that, so those builds run without the limit.
+  const ToolRun run = Pokopack("sounds " + Quoted(hole) + " " + Quoted(dir / "snd"),
+                               kSanitized ? "" : "ulimit -v 1048576");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("not a sound pack: an entry without a name at offset 0"), std::string::npos) << run.err;
+  EXPECT_EQ(fs::file_size(hole), 4ull << 30);
 }
 
 }  // namespace

@@ -126,6 +126,35 @@ TEST_F(SoundPackTest, EntriesAreFoundByNameInAnyCaseAndTheFirstOfANameWins) {
   EXPECT_EQ(LoadedBytes(boom), 60u);
 }
 
+TEST_F(SoundPackTest, EntriesPastTheFirstQuarterMebibyteAreFoundWhereverTheirHeadersFall) {
+  // 3000 entries of about 100 bytes: the walk reads the file a block at a
+  // time, and headers fall across the blocks' edges.
+  std::vector<uint8_t> pack;
+  char name[12];
+  for (int i = 0; i < 3000; ++i) {
+    std::snprintf(name, sizeof name, "S%04d.WAV", i);
+    const std::vector<uint8_t> entry = Entry(name, PcmRecord(8000 + i), std::vector<uint8_t>(64, 0));
+    pack.insert(pack.end(), entry.begin(), entry.end());
+  }
+  ASSERT_TRUE(wavtest::WriteFile(Path("p.pak"), pack));
+  elSound::SetPackFile("p.pak");
+  for (int i = 2600; i < 2630; ++i) {
+    std::snprintf(name, sizeof name, "s%04d.wav", i);
+    const int object = elSound::LoadPack(name, 1);
+    ASSERT_GE(object, 0) << name;
+    EXPECT_EQ(SoundObjects[object].baseFrequency, 8000 + i) << name;
+    elSound::ReleaseObject(object);
+  }
+  EXPECT_TRUE(reports.empty());
+  elSound::PackFile file;
+  ASSERT_TRUE(elSound::OpenPack(Path("p.pak"), file));
+  const elSound::PackWalk walk = elSound::WalkPack(file);
+  elSound::ClosePack(file);
+  EXPECT_TRUE(walk.complete);
+  ASSERT_EQ(walk.entries.size(), 3000u);
+  EXPECT_EQ(walk.entries[2999].name, "S2999.WAV");
+}
+
 TEST_F(SoundPackTest, LoadPackReportsInItsOrder) {
   WriteSound("a.wav", 1, 10);
   elSound::AddToPack("p.pak", "a.wav");

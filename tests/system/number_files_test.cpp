@@ -78,14 +78,28 @@ TEST_F(NumberFilesTest, ContentsThatHoldNoUsableNumberReadAsZeroOrTheNearestValu
   }
 }
 
-TEST_F(NumberFilesTest, MissingFoldersPipesAndHugeFilesReadAsZeroWithoutWaiting) {
+TEST_F(NumberFilesTest, MissingFoldersAndPipesReadAsZeroWithoutWaiting) {
   EXPECT_EQ(elSystem::ReadNumber("missing.txt"), 0);
   ASSERT_EQ(mkdir((folder + "dir").c_str(), 0755), 0);
   EXPECT_EQ(elSystem::ReadNumber("dir"), 0);
   ASSERT_EQ(mkfifo((folder + "pipe").c_str(), 0644), 0);
   EXPECT_EQ(elSystem::ReadNumber("pipe"), 0);
-  Write("big.txt", "5" + std::string(10 * 1024 * 1024, ' '));
-  EXPECT_EQ(elSystem::ReadNumber("big.txt"), 0);
+}
+
+TEST_F(NumberFilesTest, TheNumberAtTheStartIsReadWhateverFollowsIt) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int32_t value;
+  } cases[] = {
+      {"spaces beyond any cap", "5" + std::string(10 * 1024 * 1024, ' '), 5},
+      {"binary tail", "-31\n" + std::string(100000, '\0'), -31},
+      {"a line of text after it", "1234 points\nsecond line", 1234},
+  };
+  for (const Case& c : cases) {
+    Write("n.txt", c.bytes);
+    EXPECT_EQ(elSystem::ReadNumber("n.txt"), c.value) << c.name;
+  }
 }
 
 TEST_F(NumberFilesTest, TheWeekdayIsItsKanji) {

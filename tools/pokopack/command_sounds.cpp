@@ -37,12 +37,52 @@ std::vector<std::string> RefusedFiles(const fs::path& folder) {
   return refused;
 }
 
-size_t CountEntries(const std::string& path) {
+// Counts the pack's entries; false when the file is not a sound pack the
+// builder could have written (the reason in `why`). Every entry must hold a
+// name and a format record; the walk keeps none of them, so a huge file
+// costs no memory, and a file of zeros fails at its first entry.
+bool CheckSoundPack(const std::string& path, size_t& count, std::string& why) {
+  count = 0;
   elSound::PackFile pack;
-  if (!elSound::OpenPack(path, pack)) return 0;
-  const size_t count = elSound::WalkPack(pack).entries.size();
+  if (!elSound::OpenPack(path, pack)) {
+    why = "cannot be read";
+    return false;
+  }
+  std::string wrong;
+  const elSound::PackWalk walk = elSound::VisitPack(pack, [&](const elSound::PackEntry& entry) {
+    if (entry.name.empty()) {
+      wrong = "an entry without a name";
+    } else if (entry.formatSize < elSound::kMinFormatRecordBytes || entry.formatSize > elSound::kMaxFormatRecordBytes) {
+      wrong = "a format record of " + std::to_string(entry.formatSize) + " bytes";
+    } else {
+      ++count;
+      return true;
+    }
+    return false;
+  });
   elSound::ClosePack(pack);
-  return count;
+  if (walk.complete) return true;
+  why = "not a sound pack: " + (wrong.empty() ? walk.problem : wrong) + " at offset " +
+        std::to_string(walk.stopOffset);
+  return false;
+}
+
+// An existing pack is appended to only when it is a regular file holding a
+// sound pack; anything else is refused before a byte is written.
+bool MayAppendTo(const fs::path& pack, const std::string& packArgument, bool fresh) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(pack, error);
+  if (!fs::exists(status)) return true;
+  if (!fs::is_regular_file(status)) {
+    Complain(packArgument + ": not a regular file; nothing appended");
+    return false;
+  }
+  if (fresh) return true;
+  size_t count = 0;
+  std::string why;
+  if (CheckSoundPack(pack.string(), count, why)) return true;
+  Complain(packArgument + ": " + why + "; nothing appended");
+  return false;
 }
 
 }  // namespace
@@ -55,6 +95,7 @@ int RunSounds(const Arguments& args) {
   const fs::path& folder = build.folder;
   const fs::path& pack = build.pack;
   std::error_code error;
+  if (!MayAppendTo(pack, build.packArgument, build.fresh)) return 1;
 
   platform::OverrideExecutableDir(build.programDir);
   const int converted = elSound::Convert(build.packName, "", build.fresh ? 1 : 0);
@@ -69,7 +110,10 @@ int RunSounds(const Arguments& args) {
                                           : build.packArgument + ": nothing could be written");
     return 1;
   }
-  std::printf("%s: %zu sounds\n", build.packArgument.c_str(), CountEntries(pack.string()));
+  size_t count = 0;
+  std::string why;
+  CheckSoundPack(pack.string(), count, why);
+  std::printf("%s: %zu sounds\n", build.packArgument.c_str(), count);
   if (!converted) {
     if (refused.empty()) Complain(build.packArgument + ": not every sound could be written");
     return 1;
