@@ -1,5 +1,6 @@
 #include "shell/adventure/play_session.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "actors/enemies/dragon_boss.h"
@@ -39,9 +40,12 @@ void EnterRoom() {
   run.entry.roomY = RoomY;
   run.entry.entryX = static_cast<int32_t>(player.x);
   run.entry.entryY = static_cast<int32_t>(player.y);
-  run.entry.life = player.life;
+  run.entry.life = std::min(player.life, kSaveMaxLife);
   run.entry.visited |= RoomBit(RoomX, RoomY);
-  Save();
+  // A life run out on the way in is no game to go on from, and the title
+  // would refuse it: the save on disk stays as it was, and the continue
+  // after the game over saves this room with the life it gives back.
+  if (run.entry.life > 0) Save();
 }
 
 void PlaceCamera() {
@@ -155,9 +159,11 @@ void ContinueFromRoomEntry() {
   ResetArrows();
   GatherPartyAt(static_cast<float>(run.entry.entryX), static_cast<float>(run.entry.entryY));
   player.life = FullLifeFor(CurrentDifficulty());
+  run.entry.life = player.life;
   run.lastTransition = 0;
   // Beaten in the dragon's hall, the party meets it again at full strength.
   if (BossActive == 1 && dragonBoss.done == 1) RestartDragonFightSettled();
+  Save();
 }
 
 uint32_t VisitedRooms() { return run.entry.visited; }

@@ -25,10 +25,11 @@ void StartNewGame();
 // A game from a save: its room, entry point, life and visited rooms.
 void StartSavedGame(const SaveGame& save);
 // Once a play frame, after the updates: a room change that ended this frame
-// enters the new room (marked visited, saved).
+// enters the new room (marked visited, saved unless the life has run out).
 void TrackRoomEntry();
 // After a game over: back to the entry of the room last entered, with full
-// life, the party gathered around the princess and no blow pending.
+// life, the party gathered around the princess and no blow pending; the
+// game is saved there.
 void ContinueFromRoomEntry();
 
 // The rooms visited so far, bit 3 * row + column, and the last room entry.

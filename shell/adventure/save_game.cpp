@@ -15,7 +15,6 @@
 namespace {
 
 constexpr std::string_view kHeader = "pokopoko save 1";
-constexpr int32_t kMaxLife = 9999;
 constexpr int32_t kEntryLimit = 2000;  // well past the screen either way
 
 }  // namespace
@@ -70,7 +69,7 @@ bool ParseSave(std::string_view text, SaveGame& out, std::string& why) {
       }
       entry = true;
     } else if (word == "life") {
-      if (!ParseWhole(a, save.life) || !b.empty() || save.life < 1 || save.life > kMaxLife) {
+      if (!ParseWhole(a, save.life) || !b.empty() || save.life < 1 || save.life > kSaveMaxLife) {
         return fail("a life out of range");
       }
       life = true;

@@ -18,6 +18,8 @@ struct SaveGame {
   uint32_t visited = 0;
 };
 
+// The largest life a save holds.
+constexpr int32_t kSaveMaxLife = 9999;
 // Anything larger is not a save of this game.
 constexpr size_t kSaveFileMaxBytes = 4096;
 constexpr const char* kSaveFileName = "save.txt";

@@ -76,7 +76,9 @@ bool RunSettingsMenu(const MenuPresses& presses, int32_t& cursor, int still) {
   elDraw::HalfFillRect(150, 60, 650, 540, platform::PackRgb(10, 20, 80));
   DrawCentredText(400, 80, "設定", 40, TextRgb(255, 230, 120), true);
   DrawMenu(400, 160, items, kSettingsItems, cursor);
-  DrawCentredText(400, 470, "←→ で変える    Enter で決定    Esc でもどる（拡大は次の起動から）", 16, TextRgb(210, 210, 230), false);
+  // Two short lines, so the help stays inside the panel.
+  DrawCentredText(400, 462, "←→ で変える    Enter で決定    Esc でもどる", 16, TextRgb(210, 210, 230), false);
+  DrawCentredText(400, 490, "拡大のしかたは次の起動から", 14, TextRgb(170, 170, 200), false);
   elDraw::Present();
   return leave;
 }

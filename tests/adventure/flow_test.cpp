@@ -8,7 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/gamepad_keys.h"
+#include "platform/input_taps.h"
+#include "platform/joystick.h"
 #include "platform/keys.h"
+#include "platform/window.h"
 #include "shell/adventure/adventure_scene.h"
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/save_game.h"
@@ -44,6 +48,20 @@ class AdventureFlow : public ::testing::Test {
   // One press: the key held for a frame, then let go for a frame.
   void Press(uint32_t vk) {
     RunSceneFrames(1, {vk});
+    RunSceneFrames(1);
+  }
+  // A press shorter than a frame: down and up again before the next frame
+  // begins, as a quick tap between two of the window's samples; then a
+  // frame with nothing pressed.
+  void Tap(uint32_t vk) {
+    platform::SetKeyDownForTesting(vk, true);
+    platform::SetKeyDownForTesting(vk, false);
+    RunTappedFrame();
+  }
+  static void RunTappedFrame() {
+    platform::BeginInputFrame();
+    RunSceneFrames(1);
+    platform::BeginInputFrame();
     RunSceneFrames(1);
   }
   void WriteSave(const std::string& text) {
@@ -115,6 +133,69 @@ TEST_F(AdventureFlow, RunningOutOfLifeFallsToTheGameOverAndContinuesAtTheRoomEnt
     EXPECT_LT(std::abs(partyMembers[k].x - player.x), 120.0f) << "member " << k;
     EXPECT_LT(std::abs(partyMembers[k].y - player.y), 120.0f) << "member " << k;
   }
+}
+
+TEST_F(AdventureFlow, ARoomEnteredWithNoLifeLeftKeepsTheLastSaveUntilTheContinue) {
+  Start();
+  Press(Return);
+  RunSceneFrames(5);
+  SaveGame save;
+  std::string why;
+  ASSERT_EQ(ReadSave(saves_.string(), save, why), SaveRead::Loaded) << why;
+  const SaveGame start = save;
+
+  // The blow that empties the life lands on the frame the scroll into the
+  // next room ends.
+  RoomX = start.roomX + 1;
+  RoomTransition = 1;
+  TrackRoomEntry();
+  RoomTransition = 0;
+  player.life = 0;
+  TrackRoomEntry();
+  ASSERT_EQ(ReadSave(saves_.string(), save, why), SaveRead::Loaded) << "a save the title refuses: " << why;
+  EXPECT_EQ(save.roomX, start.roomX);
+  EXPECT_EQ(save.life, start.life);
+
+  RunSceneFrames(1);
+  ASSERT_EQ(CurrentAdventureScreen(), AdventureScreen::Falling);
+  RunSceneFrames(150);
+  Press(Return);
+  ASSERT_EQ(CurrentAdventureScreen(), AdventureScreen::Play);
+  ASSERT_EQ(ReadSave(saves_.string(), save, why), SaveRead::Loaded) << why;
+  EXPECT_EQ(save.roomX, start.roomX + 1);
+  EXPECT_EQ(save.life, 18);
+  EXPECT_EQ(save.visited, start.visited | (1u << (start.roomY * 3 + start.roomX + 1)));
+}
+
+TEST_F(AdventureFlow, KeysAndButtonsTappedBetweenFramesWorkTheMenus) {
+  Start();
+  RunSceneFrames(2);
+  Tap(Down);
+  EXPECT_EQ(AdventureMenuCursor(), 2) << "past つづきから, which has no save to go on from";
+  Tap(platform::vk::Up);
+  EXPECT_EQ(AdventureMenuCursor(), 0);
+  Tap(Return);
+  ASSERT_EQ(CurrentAdventureScreen(), AdventureScreen::Play);
+  RunSceneFrames(5);
+  Tap(Escape);
+  ASSERT_EQ(CurrentAdventureScreen(), AdventureScreen::Paused);
+  Tap(Escape);
+  ASSERT_EQ(CurrentAdventureScreen(), AdventureScreen::Play);
+
+  // The controller's Start pauses and its south button chooses つづける.
+  const int pad = platform::PlugTestJoystick(true);
+  platform::ResetGamepadKeys();
+  auto tapButton = [&](uint32_t button) {
+    platform::SetTestGamepad(pad, platform::GamepadReading{0, 0, 1u << button});
+    platform::SetTestGamepad(pad, platform::GamepadReading{0, 0, 0});
+    RunTappedFrame();
+  };
+  tapButton(platform::PadStart);
+  EXPECT_EQ(CurrentAdventureScreen(), AdventureScreen::Paused);
+  tapButton(platform::PadSouth);
+  EXPECT_EQ(CurrentAdventureScreen(), AdventureScreen::Play);
+  platform::ResetJoysticksForTesting();
+  platform::ResetGamepadKeys();
 }
 
 TEST_F(AdventureFlow, ContinueIsOfferedOnlyForAUsableSave) {

@@ -1,8 +1,8 @@
 #pragma once
 // The game's sound effects, each synthesised from its own recipe: 16-bit
 // mono, short, starting and ending at silence, their peaks at about -6 dBFS
-// (the menu's at -9) so that several can play at once. The table lists
-// them by file name (under sound/).
+// (the menu's and the densest party sounds' at -9) so that several can play
+// at once. The table lists them by file name (under sound/).
 #include "wav_file.h"
 
 namespace soundgen {

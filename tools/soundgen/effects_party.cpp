@@ -7,6 +7,11 @@ namespace soundgen {
 namespace {
 constexpr int kRate = 22050;
 constexpr double kPeak = -6.0;
+// The dense ones (the launch's pulse, the saturated thud, the yelp's square
+// voice) carry far more energy under the same peak: 3 dB lower they sound
+// about as loud as the rest, and a fight's pile of them stays under the
+// master bus's limit instead of pumping the music down.
+constexpr double kDensePeak = -9.0;
 }  // namespace
 
 // NoiseSource through a resonant band that sweeps up and back down, shaped like
@@ -40,7 +45,7 @@ Pcm Launch() {
     const double rush = air.Low(noise.Next(), 3000.0, kRate) * 0.5;
     w.s[i] = (tone * 0.7 + rush * Decay(t, 0.15)) * Envelope(t, 0.0, 0.01, 0.1, 0.4);
   }
-  return Finish(w, kPeak);
+  return Finish(w, kDensePeak);
 }
 
 // A low body that drops in pitch, a short noise crack on the attack, and a
@@ -57,7 +62,7 @@ Pcm MemberHit() {
     const double snap = crack.Low(noise.Next(), 2500.0, kRate) * Decay(t, 0.012) * 1.6;
     w.s[i] = Saturate(thud + snap, 2.5);
   }
-  return Finish(w, kPeak);
+  return Finish(w, kDensePeak);
 }
 
 // A square voice falling a fifth and more with a quick vibrato, over a short
@@ -74,7 +79,7 @@ Pcm Hurt() {
     const double grit = crunch.Low(noise.Next(), 1200.0, kRate) * Decay(t, 0.05);
     w.s[i] = 0.55 * voice + 0.8 * grit;
   }
-  return Finish(w, kPeak);
+  return Finish(w, kDensePeak);
 }
 
 // A bright three-note rising call (a fourth, then a third), the last note
