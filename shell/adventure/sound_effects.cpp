@@ -31,6 +31,10 @@ static_assert(kEventCount == 19, "one effect for each game event");
 constexpr Effect kMenuEffects[kMenuCount] = {
     {"se_menu_move.wav", 2}, {"se_menu_select.wav", 2}, {"se_menu_back.wav", 2}, {"se_pause.wav", 1}};
 
+// The effects play this many decibels under their files' level: in a fight
+// a dozen of them overlap, and the song should stay heard beside them.
+constexpr int kEffectLevelDb = -4;
+
 struct EffectsRecord {
   bool loaded = false;
   int events[kEventCount];
@@ -47,6 +51,7 @@ int LoadQuietly(const Effect& effect) {
   const std::string name = std::string("sound\\") + effect.file;
   if (!ProgramFileExists(name)) return -1;
   const int object = elSound::LoadObject(name, effect.mixes);
+  if (object >= 0) elSound::SetVolume(object, kEffectLevelDb, -1);
   return object;
 }
 
