@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "shell/adventure/adventure_scene.h"
-#include "shell/adventure/dragon_fight.h"
-#include "shell/adventure/dragon_hazards.h"
+#include "shell/adventure/dragon/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_hazards.h"
 #include "shell/adventure/edition_rules.h"
 #include "shell/adventure/play_session.h"
 #include "shell/game.h"

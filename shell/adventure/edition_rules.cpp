@@ -4,7 +4,7 @@
 #include "actors/enemies/enemies.h"
 #include "actors/party/player.h"
 #include "el/system/el_system.h"
-#include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_fight.h"
 #include "shell/adventure/first_room_aids.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "shell/adventure/edition_rules.h"
 #include "shell/adventure/hud.h"
 #include "shell/adventure/hud_sheet.h"
-#include "shell/adventure/menu.h"
+#include "shell/adventure/screens/menu.h"
 #include "shell/game_controls.h"
 
 namespace {

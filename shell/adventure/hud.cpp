@@ -9,7 +9,7 @@
 #include "el/text/el_text.h"
 #include "field/stage.h"
 #include "shell/adventure/hud_sheet.h"
-#include "shell/adventure/menu.h"
+#include "shell/adventure/screens/menu.h"
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/program_files.h"
 #include "shell/adventure/room_kinds.h"

@@ -9,7 +9,7 @@
 #include "field/rooms.h"
 #include "field/stage.h"
 #include "shell/adventure/difficulty.h"
-#include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_fight.h"
 #include "shell/adventure/edition_rules.h"
 #include "shell/adventure/run_stats.h"
 #include "shell/arrows.h"

@@ -14,7 +14,7 @@
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "shell/adventure/adventure_settings.h"
-#include "shell/adventure/bindings_menu.h"
+#include "shell/adventure/screens/bindings_menu.h"
 #include "shell/game_controls.h"
 
 namespace {

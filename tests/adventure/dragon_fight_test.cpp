@@ -12,10 +12,10 @@
 #include "platform/keys.h"
 #include "shell/adventure/adventure_scene.h"
 #include "shell/adventure/best_time.h"
-#include "shell/adventure/dragon_attacks.h"
-#include "shell/adventure/dragon_fight.h"
-#include "shell/adventure/dragon_hazards.h"
-#include "shell/adventure/ending_screen.h"
+#include "shell/adventure/dragon/dragon_attacks.h"
+#include "shell/adventure/dragon/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_hazards.h"
+#include "shell/adventure/screens/ending_screen.h"
 #include "shell/scene_driver.h"
 
 namespace {

@@ -5,9 +5,9 @@
 // blow counts double. A member that reaches the wings or the body stops
 // there with a spark and does no harm.
 #include "actors/party/party.h"
-#include "shell/adventure/dragon_attacks.h"
-#include "shell/adventure/dragon_fight.h"
-#include "shell/adventure/dragon_hazards.h"
+#include "shell/adventure/dragon/dragon_attacks.h"
+#include "shell/adventure/dragon/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_hazards.h"
 #include "shell/edition_hooks.h"
 
 namespace {

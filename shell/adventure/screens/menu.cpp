@@ -1,4 +1,4 @@
-#include "shell/adventure/menu.h"
+#include "shell/adventure/screens/menu.h"
 
 #include "el/draw/el_draw.h"
 #include "el/text/el_text.h"

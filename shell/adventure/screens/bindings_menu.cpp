@@ -1,4 +1,4 @@
-#include "shell/adventure/bindings_menu.h"
+#include "shell/adventure/screens/bindings_menu.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "shell/adventure/dragon_attacks.h"
+#include "shell/adventure/dragon/dragon_attacks.h"
 
 #include "actors/enemies/enemies.h"
 #include "actors/enemies/enemy_records.h"
@@ -6,7 +6,7 @@
 #include "actors/party/player.h"
 #include "el/system/el_system.h"
 #include "field/stage.h"
-#include "shell/adventure/dragon_hazards.h"
+#include "shell/adventure/dragon/dragon_hazards.h"
 #include "shell/edition_hooks.h"
 
 namespace {

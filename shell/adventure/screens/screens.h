@@ -5,7 +5,7 @@
 // scene; `still` is the picture of the last play frame (-1: none).
 #include <cstdint>
 
-#include "shell/adventure/menu.h"
+#include "shell/adventure/screens/menu.h"
 
 enum class TitleChoice { None, NewGame, Continue, Settings, Quit };
 // The title menu: はじめる, つづきから (only selectable with a usable save),

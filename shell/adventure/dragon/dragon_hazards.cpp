@@ -1,11 +1,11 @@
-#include "shell/adventure/dragon_hazards.h"
+#include "shell/adventure/dragon/dragon_hazards.h"
 
 #include <cmath>
 
 #include "actors/party/player.h"
 #include "el/draw/el_draw.h"
 #include "el/system/el_system.h"
-#include "shell/adventure/dragon_art.h"
+#include "shell/adventure/dragon/dragon_art.h"
 #include "shell/edition_hooks.h"
 
 Flame flames[kFlameCount];

@@ -1,10 +1,10 @@
-#include "shell/adventure/dragon_hud.h"
+#include "shell/adventure/dragon/dragon_hud.h"
 
 #include "el/draw/el_draw.h"
 #include "el/text/el_text.h"
 #include "platform/pixels.h"
-#include "shell/adventure/dragon_fight.h"
-#include "shell/adventure/menu.h"
+#include "shell/adventure/dragon/dragon_fight.h"
+#include "shell/adventure/screens/menu.h"
 
 namespace {
 

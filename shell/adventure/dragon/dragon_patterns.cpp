@@ -2,7 +2,7 @@
 // cycle, so a player who watches can learn what comes next; a higher rage
 // adds patterns, shortens the warnings and the rests, and fires more and
 // faster.
-#include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_fight.h"
 
 namespace {
 

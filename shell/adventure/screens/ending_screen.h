@@ -4,7 +4,7 @@
 // run's results (time, enemies defeated, blows taken, the best time).
 #include <cstdint>
 
-#include "shell/adventure/menu.h"
+#include "shell/adventure/screens/menu.h"
 
 // Seconds until the results show; a confirm before then skips to them.
 constexpr float kEndingResultsAt = 20.0f;

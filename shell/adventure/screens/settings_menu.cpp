@@ -6,8 +6,8 @@
 #include "el/text/el_text.h"
 #include "platform/pixels.h"
 #include "shell/adventure/adventure_settings.h"
-#include "shell/adventure/bindings_menu.h"
-#include "shell/adventure/screens.h"
+#include "shell/adventure/screens/bindings_menu.h"
+#include "shell/adventure/screens/screens.h"
 
 namespace {
 

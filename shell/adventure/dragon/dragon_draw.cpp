@@ -1,14 +1,14 @@
-#include "shell/adventure/dragon_draw.h"
+#include "shell/adventure/dragon/dragon_draw.h"
 
 #include <cmath>
 
 #include "actors/enemies/dragon_boss.h"
 #include "el/draw/el_draw.h"
 #include "platform/pixels.h"
-#include "shell/adventure/dragon_art.h"
-#include "shell/adventure/dragon_attacks.h"
-#include "shell/adventure/dragon_fight.h"
-#include "shell/adventure/dragon_hazards.h"
+#include "shell/adventure/dragon/dragon_art.h"
+#include "shell/adventure/dragon/dragon_attacks.h"
+#include "shell/adventure/dragon/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_hazards.h"
 #include "shell/game_objects.h"
 
 namespace {

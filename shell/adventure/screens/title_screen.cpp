@@ -11,7 +11,7 @@
 #include "shell/adventure/difficulty.h"
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/run_stats.h"
-#include "shell/adventure/screens.h"
+#include "shell/adventure/screens/screens.h"
 #include "shell/game_objects.h"
 
 namespace {

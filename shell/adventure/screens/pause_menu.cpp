@@ -3,7 +3,7 @@
 #include "el/draw/el_draw.h"
 #include "el/text/el_text.h"
 #include "platform/pixels.h"
-#include "shell/adventure/screens.h"
+#include "shell/adventure/screens/screens.h"
 
 namespace {
 

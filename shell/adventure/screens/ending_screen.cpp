@@ -1,4 +1,4 @@
-#include "shell/adventure/ending_screen.h"
+#include "shell/adventure/screens/ending_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "field/stage.h"
 #include "platform/pixels.h"
 #include "shell/adventure/best_time.h"
-#include "shell/adventure/dragon_art.h"
+#include "shell/adventure/dragon/dragon_art.h"
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/run_stats.h"
 #include "shell/game_objects.h"

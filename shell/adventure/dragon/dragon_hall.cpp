@@ -4,7 +4,7 @@
 // does, blinking, and may leave an item behind.
 #include "actors/enemies/enemy_records.h"
 #include "actors/enemies/enemy_rules.h"
-#include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_fight.h"
 
 namespace {
 

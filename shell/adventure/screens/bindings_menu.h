@@ -5,7 +5,7 @@
 // file as `key-<action>` or `pad-<action>`. Escape leaves the wait.
 #include <cstdint>
 
-#include "shell/adventure/menu.h"
+#include "shell/adventure/screens/menu.h"
 
 // True when the player leaves the page.
 bool RunBindingsMenu(const MenuPresses& presses, int32_t& cursor, int still);

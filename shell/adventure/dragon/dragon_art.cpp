@@ -1,4 +1,4 @@
-#include "shell/adventure/dragon_art.h"
+#include "shell/adventure/dragon/dragon_art.h"
 
 #include "el/draw/el_draw.h"
 #include "shell/adventure/program_files.h"

@@ -7,7 +7,7 @@
 //  - wing gust: the wings blow the princess and her party back, away
 //    from the dragon;
 //  - the call: a few strikers come running out at the dragon's feet.
-#include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_fight.h"
 
 // The dragon's mouth, where fire comes from, in screen pixels.
 constexpr float kMouthX = 245.0f, kMouthY = 96.0f;

@@ -1,14 +1,14 @@
 // The fight's course: a moment's pause after the entrance, then warning,
 // attack and rest over and over, the pattern taken from the cycle of the
 // dragon's rage; the mage's stun holds it still; at no life left it falls.
-#include "shell/adventure/dragon_fight.h"
+#include "shell/adventure/dragon/dragon_fight.h"
 
 #include "actors/enemies/dragon_boss.h"
 #include "actors/party/player.h"
 #include "el/system/el_system.h"
-#include "shell/adventure/dragon_attacks.h"
-#include "shell/adventure/dragon_draw.h"
-#include "shell/adventure/dragon_hazards.h"
+#include "shell/adventure/dragon/dragon_attacks.h"
+#include "shell/adventure/dragon/dragon_draw.h"
+#include "shell/adventure/dragon/dragon_hazards.h"
 #include "shell/edition_hooks.h"
 
 DragonFight dragonFight;
