@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -159,19 +160,38 @@ std::FILE* OpenRegularFile(const std::string& path, uint64_t& size) {
   return file;
 }
 
-std::FILE* CreateRegularFile(const std::string& path) {
-  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
-  // A pipe without a reader fails at once instead of blocking the open; a
-  // device or folder is refused before anything is written.
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
-  if (fd < 0) return nullptr;
+std::FILE* CreateRegularFile(const std::string& path, std::string& why) {
+  if (path.empty() || path.find('\0') != std::string::npos) {
+    why = "not a file name";
+    return nullptr;
+  }
+  // A link in the file's place is refused rather than followed, so a record
+  // never lands in (or empties) a file the link points at. A pipe without a
+  // reader fails at once instead of blocking the open; a device or folder is
+  // refused before anything is written.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) {
+    why = errno == ELOOP  ? "it is a symbolic link, which is not followed"
+          : errno == ENXIO ? "not a regular file"  // a pipe nobody reads
+                           : std::strerror(errno);
+    return nullptr;
+  }
   struct stat st{};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ftruncate(fd, 0) != 0) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    close(fd);
+    return nullptr;
+  }
+  if (ftruncate(fd, 0) != 0) {
+    why = std::strerror(errno);
     close(fd);
     return nullptr;
   }
   std::FILE* file = fdopen(fd, "w");
-  if (!file) close(fd);
+  if (!file) {
+    why = std::strerror(errno);
+    close(fd);
+  }
   return file;
 }
 

@@ -3,7 +3,6 @@
 // backslash separates folders and letter case is ignored in each component.
 #include <cstdint>
 #include <cstdio>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,9 +40,11 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
 std::FILE* OpenRegularFile(const std::string& path, uint64_t& size);
 
 // Creates (or empties) a regular file for writing, for records the program
-// keeps. nullptr when the path names something else (a folder, a pipe, a
-// device) or cannot be written; the open never blocks.
-std::FILE* CreateRegularFile(const std::string& path);
+// keeps. nullptr, with a short reason in why, when the path is a symbolic
+// link (never followed, so nothing is written or emptied through it), names
+// something else (a folder, a pipe, a device) or cannot be written; the open
+// never blocks.
+std::FILE* CreateRegularFile(const std::string& path, std::string& why);
 
 // Opens a regular file for appending, creating it when missing, for the
 // packs the library builds. nullptr when the path names something else (a

@@ -175,13 +175,19 @@ uint16_t SessionKeyBits(const std::vector<uint32_t>& held) {
   return keys;
 }
 
-bool StartSessionFile(SessionWriter& writer, const std::string& path, unsigned seed, Edition edition) {
+bool StartSessionFile(SessionWriter& writer, const std::string& path, unsigned seed, Edition edition,
+                      std::string* why) {
   writer = SessionWriter{};
-  writer.file = platform::CreateRegularFile(path);
-  if (!writer.file) return false;
+  std::string reason;
+  writer.file = platform::CreateRegularFile(path, reason);
+  if (!writer.file) {
+    if (why) *why = reason;
+    return false;
+  }
   std::string header = std::string(kHeader) + "\nseed " + std::to_string(seed) + "\n";
   if (edition != Edition::Classic) header += std::string("edition ") + EditionName(edition) + "\n";
   if (!WriteLine(writer.file, header.c_str())) {
+    if (why) *why = "the header could not be written";
     std::fclose(writer.file);
     writer.file = nullptr;
     return false;

@@ -76,9 +76,10 @@ struct SessionWriter {
 };
 
 // Creates the file and writes the header (with an edition line for any
-// edition but the classic one); false when it cannot.
+// edition but the classic one); false when it cannot, with a short reason
+// in *why when given. A symbolic link at the path is refused, not followed.
 bool StartSessionFile(SessionWriter& writer, const std::string& path, unsigned seed,
-                      Edition edition = Edition::Classic);
+                      Edition edition = Edition::Classic, std::string* why = nullptr);
 // One frame played with `keys` held; `checksum` is read only on every 600th.
 void AddSessionFrame(SessionWriter& writer, uint16_t keys, uint64_t (*checksum)());
 // Writes the last run and the end line, and closes the file.

@@ -51,8 +51,9 @@ void StartSessionRecording(Edition edition) {
   // kind of game and a seed the record can name.
   const unsigned seed = static_cast<unsigned>(std::time(nullptr));
   std::srand(seed);
-  if (!StartSessionFile(writer, *path, seed, edition)) {
-    const std::string why = "cannot write '" + *path + "' (not a regular file that can be written)";
+  std::string reason;
+  if (!StartSessionFile(writer, *path, seed, edition, &reason)) {
+    const std::string why = "cannot write '" + *path + "' (" + reason + ")";
     if (const char* env = std::getenv("POKOPOKO_RECORD"); env && *env) {
       std::fprintf(stderr, "pokopoko: POKOPOKO_RECORD %s; the game is not recorded\n", why.c_str());
     } else {

@@ -1,12 +1,13 @@
 // Saving the top-left part of the back buffer as a 24-bit BMP file: a
 // 58-byte header (the 40-byte information block followed by 4 zero bytes),
-// then the rows bottom-up, each channel its 5-bit value times 8.
-#include <cstdio>
+// then the rows bottom-up, each channel its 5-bit value times 8. The file
+// is replaced whole, never written through a link.
 #include <string>
 #include <vector>
 
 #include "el/draw/draw_layer.h"
 #include "el/system/el_system.h"
+#include "platform/file_writes.h"
 #include "platform/files.h"
 #include "platform/pixels.h"
 
@@ -83,10 +84,11 @@ int SaveScreen(const std::string& name, int width, int height) {
   }
   platform::Unlock(*back);
 
-  std::FILE* out = std::fopen(platform::ResolvePath(dir + name).c_str(), "wb");
-  if (!out) return 0;
-  const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-  return std::fclose(out) == 0 && written ? 1 : 0;
+  // The capture goes to a new file beside the old one and is renamed over
+  // it: a capture is whole or not there, and a link at the name is replaced
+  // rather than written through.
+  std::string error;
+  return platform::ReplaceFile(platform::ResolvePath(dir + name), file.data(), file.size(), error) ? 1 : 0;
 }
 
 }  // namespace elDraw

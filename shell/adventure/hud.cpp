@@ -8,6 +8,7 @@
 #include "el/draw/el_draw.h"
 #include "el/text/el_text.h"
 #include "field/stage.h"
+#include "shell/adventure/difficulty.h"
 #include "shell/adventure/hud_sheet.h"
 #include "shell/adventure/screens/menu.h"
 #include "shell/adventure/play_session.h"
@@ -24,7 +25,6 @@ using hud_sheet::Cell;
 constexpr int kLifeX = 24, kLifeY = 18;
 constexpr int kMapX = 784 - 8 - hud_sheet::kMapPanel.w, kMapY = 18;
 constexpr int kPartyX = 24, kPartyY = 588 - 6 - hud_sheet::kPartyPanel.h;
-constexpr int kHeartStep = 18;
 
 struct HudRecord {
   int sheet = -1;       // the HUD picture, -1 before it is loaded
@@ -46,21 +46,34 @@ bool SheetReady() {
 
 void Put(int x, int y, const Cell& c) { elDraw::Draw(x, y, hud.sheet, c.x, c.y, c.x + c.w, c.y + c.h); }
 
+// The life panel, `width` wide: the picture's left part, closed by its
+// right end. The cut is an even number of columns from the picture's own
+// end, so the plate's dithered face runs on unbroken.
+void PutLifePanel(int x, int y, int width) {
+  const Cell& panel = hud_sheet::kLifePanel;
+  const int end = hud_sheet::kLifePanelEnd;
+  Put(x, y, {panel.x, panel.y, width - end, panel.h});
+  Put(x + width - end, y, {panel.x + panel.w - end, panel.y, end, panel.h});
+}
+
 void DrawLife() {
+  const int slots = HeartSlotsFor(FullLifeFor(CurrentDifficulty()));
+  const int width = hud_sheet::LifePanelWidth(slots);
   // In the dragon's hall the panel stands beside the map, clear of the
   // dragon's head at the top left.
-  const int lifeX = BossActive == 1 ? kMapX - 8 - hud_sheet::kLifePanel.w : kLifeX;
-  Put(lifeX, kLifeY, hud_sheet::kLifePanel);
-  const int full = FullHearts(player.life);
-  const bool half = HalfHeart(player.life);
-  for (int i = 0; i < kHudHearts; ++i) {
+  const int lifeX = BossActive == 1 ? kMapX - 8 - width : kLifeX;
+  PutLifePanel(lifeX, kLifeY, width);
+  const int full = FullHearts(player.life, slots);
+  const bool half = HalfHeart(player.life, slots);
+  const int heartsX = lifeX + hud_sheet::kHeartsLeft;
+  for (int i = 0; i < slots; ++i) {
     const Cell& c = i < full ? hud_sheet::kHeartFull : (i == full && half) ? hud_sheet::kHeartHalf
                                                                           : hud_sheet::kHeartEmpty;
-    Put(lifeX + 10 + i * kHeartStep, kLifeY + 9, c);
+    Put(heartsX + i * hud_sheet::kHeartStep, kLifeY + hud_sheet::kHeartsTop, c);
   }
   char number[16];
   std::snprintf(number, sizeof number, "%d", static_cast<int>(std::max<int32_t>(player.life, 0)));
-  DrawText(lifeX + 10 + kHudHearts * kHeartStep + 4, kLifeY + 8, number, 16, TextRgb(255, 240, 190));
+  DrawText(heartsX + slots * hud_sheet::kHeartStep + 4, kLifeY + 8, number, 16, TextRgb(255, 240, 190));
 }
 
 const Cell& StateIcon(MemberHudState state) {
@@ -156,9 +169,13 @@ MemberHudState HudStateOf(int member) {
   }
 }
 
-int FullHearts(int32_t life) { return std::clamp(life / 2, 0, kHudHearts); }
+int HeartSlotsFor(int32_t fullLife) {
+  return static_cast<int>(std::clamp<int64_t>((static_cast<int64_t>(fullLife) + 1) / 2, 1, hud_sheet::kMostHearts));
+}
 
-bool HalfHeart(int32_t life) { return life > 0 && life / 2 < kHudHearts && life % 2 == 1; }
+int FullHearts(int32_t life, int slots) { return std::clamp(life / 2, 0, std::max(slots, 0)); }
+
+bool HalfHeart(int32_t life, int slots) { return life > 0 && life / 2 < slots && life % 2 == 1; }
 
 void DrawAdventureHud() {
   ++hud.frames;

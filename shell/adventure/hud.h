@@ -14,11 +14,13 @@ enum class MemberHudState {
 };
 MemberHudState HudStateOf(int member);
 
-// Hearts the life fills, each worth two points: at least kHudHearts slots
-// are drawn, full, half or empty.
-constexpr int kHudHearts = 10;
-int FullHearts(int32_t life);
-bool HalfHeart(int32_t life);
+// The life is drawn as heart slots worth two points each, as many as a full
+// life needs (a full life of 18 is 9 hearts, 30 is 15), at least 1 and at
+// most 15; life above the slots shows on the number beside them.
+int HeartSlotsFor(int32_t fullLife);
+// How many of `slots` hearts the life fills, and whether the next is half.
+int FullHearts(int32_t life, int slots);
+bool HalfHeart(int32_t life, int slots);
 
 void DrawAdventureHud();
 // The HUD's picture (hud_sheet.h), loaded on first use; -1 without one.

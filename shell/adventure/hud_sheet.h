@@ -9,11 +9,21 @@ struct Cell {
 };
 
 constexpr const char* kFileName = "BMP\\hud.bmp";
-constexpr int kWidth = 256;
+constexpr int kWidth = 384;
 constexpr int kHeight = 256;
 
+// The life panel holds a row of hearts, kHeartStep apart from kHeartsLeft,
+// and the life's number after them. It is as wide as the hearts of the
+// chosen difficulty need: the picture is the widest, and a narrower panel
+// is its left part closed by its last kLifePanelEnd columns.
+constexpr int kMostHearts = 15;
+constexpr int kHeartsLeft = 10, kHeartsTop = 9, kHeartStep = 18;
+constexpr int kLifeNumberRoom = 58;  // the number's gap, the number and the rim
+constexpr int kLifePanelEnd = 64;
+constexpr int LifePanelWidth(int hearts) { return kHeartsLeft + hearts * kHeartStep + kLifeNumberRoom; }
+
 // The three panels, each a rounded plate with a gold rim.
-constexpr Cell kLifePanel{0, 0, 248, 34};
+constexpr Cell kLifePanel{0, 0, LifePanelWidth(kMostHearts), 34};
 constexpr Cell kPartyPanel{0, 34, 188, 66};
 constexpr Cell kMapPanel{188, 34, 68, 66};
 

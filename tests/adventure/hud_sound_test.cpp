@@ -5,15 +5,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <utility>
+#include <vector>
 #include <filesystem>
 
 #include "el/sound/el_sound.h"
 #include "platform/audio.h"
 #include "platform/keys.h"
+#include "el/draw/el_draw.h"
+#include "platform/surface.h"
+#include "shell/adventure/difficulty.h"
 #include "shell/adventure/edition_rules.h"
 #include "shell/adventure/first_room_aids.h"
 #include "shell/adventure/hud.h"
+#include "shell/adventure/hud_sheet.h"
 #include "shell/adventure/music.h"
 #include "shell/adventure/sound_effects.h"
 #include "shell/scene_driver.h"
@@ -77,16 +85,25 @@ TEST(AdventureHud, MemberStatesReadOffTheParty) {
   EXPECT_EQ(HudStateOf(MemberCount), MemberHudState::NotMet);
 }
 
-TEST(AdventureHud, HeartsHoldTwoLifeEachAndNeverMoreThanTheRow) {
+TEST(AdventureHud, HeartsHoldTwoLifeEachAndAsManyAsAFullLifeNeeds) {
+  EXPECT_EQ(HeartSlotsFor(FullLifeFor(Difficulty::Normal)), 9);
+  EXPECT_EQ(HeartSlotsFor(FullLifeFor(Difficulty::Easy)), 15);
+  for (const auto& [fullLife, slots] :
+       std::vector<std::pair<int32_t, int>>{{17, 9}, {2, 1}, {1, 1}, {0, 1}, {-4, 1}, {31, 15}, {INT32_MAX, 15}}) {
+    EXPECT_EQ(HeartSlotsFor(fullLife), slots) << fullLife;
+  }
   const struct {
     int32_t life;
+    int slots;
     int full;
     bool half;
-  } kCases[] = {{18, 9, false}, {17, 8, true}, {1, 0, true}, {0, 0, false}, {-3, 0, false},
-                {20, 10, false}, {21, 10, false}, {9999, 10, false}};
+  } kCases[] = {{18, 9, 9, false},   {17, 9, 8, true},    {1, 9, 0, true},      {0, 9, 0, false},
+                {-3, 9, 0, false},   {19, 9, 9, false},   {20, 9, 9, false},    {9999, 9, 9, false},
+                {30, 15, 15, false}, {29, 15, 14, true},  {18, 15, 9, false},   {31, 15, 15, false},
+                {9999, 15, 15, false}};
   for (const auto& c : kCases) {
-    EXPECT_EQ(FullHearts(c.life), c.full) << c.life;
-    EXPECT_EQ(HalfHeart(c.life), c.half) << c.life;
+    EXPECT_EQ(FullHearts(c.life, c.slots), c.full) << c.life << " in " << c.slots;
+    EXPECT_EQ(HalfHeart(c.life, c.slots), c.half) << c.life << " in " << c.slots;
   }
 }
 
@@ -169,6 +186,43 @@ TEST_F(AdventureExtras, MissingPicturesSoundsAndSongsAddNoReportOfTheirOwn) {
   EXPECT_EQ(HudSheetObject(), -1);
   EXPECT_EQ(SoundObjectOf(GameEvent::Swing), -1);
   fs::remove_all(empty);
+}
+
+// The rightmost column the HUD drew in the life panel's rows, on a back
+// buffer cleared to a colour the HUD never draws.
+int LifePanelRightEdge() {
+  constexpr uint16_t kClear = 0x07E0;
+  platform::Surface* back = elDraw::BackBuffer();
+  int pitch = 0;
+  uint16_t* pixels = platform::Lock(*back, pitch);
+  std::fill_n(pixels, back->pixels.size(), kClear);
+  platform::Unlock(*back);
+  DrawAdventureHud();
+  int right = -1;
+  for (int y = 18; y < 18 + hud_sheet::kLifePanel.h; ++y) {
+    for (int x = 0; x < 500; ++x) {
+      if (back->pixels[static_cast<size_t>(y) * back->width + x] != kClear) right = std::max(right, x);
+    }
+  }
+  return right;
+}
+
+TEST_F(AdventureExtras, TheLifePanelFitsTheHeartsOfTheDifficultyAndItsNumber) {
+  Start();
+  RunSceneFrames(1);
+  ASSERT_GE(HudSheetObject(), 0);
+  for (const Difficulty difficulty : {Difficulty::Normal, Difficulty::Easy}) {
+    SetDifficulty(difficulty);
+    const int slots = HeartSlotsFor(FullLifeFor(difficulty));
+    // The panel starts 24 from the left; a life far above full keeps its
+    // number inside the panel too.
+    for (const int32_t life : {FullLifeFor(difficulty), 9999}) {
+      player.life = life;
+      EXPECT_EQ(LifePanelRightEdge(), 24 + hud_sheet::LifePanelWidth(slots) - 1)
+          << DifficultyLabel(difficulty) << ", life " << life;
+    }
+  }
+  SetDifficulty(Difficulty::Normal);
 }
 
 TEST_F(AdventureExtras, ThePrincessBlinksThroughTheGraceOnlyInTheAdventure) {

@@ -74,6 +74,33 @@ TEST_F(CaptureTest, SizesOutsideTheBackBufferAndUnwritableFilesWriteNothing) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(CaptureTest, ACaptureReplacesTheFileAtItsNameWholeAndNeverWritesThroughALink) {
+  namespace fs = std::filesystem;
+  const std::string shot = folder + "/shot.bmp";
+  const std::string kept = folder + "/kept.txt";
+  { std::ofstream(kept) << "someone's file"; }
+  fs::create_symlink(kept, shot);
+  ASSERT_EQ(elDraw::SaveScreen("shot.bmp", 8, 8), 1);
+  EXPECT_FALSE(fs::is_symlink(shot));
+  EXPECT_EQ(ReadBytes(shot).size(), 58u + 24u * 8u);
+  const std::string keptText = "someone's file";
+  EXPECT_EQ(ReadBytes(kept), std::vector<uint8_t>(keptText.begin(), keptText.end()));
+
+  // A larger old file leaves no tail behind, and no temporary is left over.
+  fs::resize_file(shot, 100000);
+  FillBack(0x0000);
+  ASSERT_EQ(elDraw::SaveScreen("shot.bmp", 4, 2), 1);
+  const std::vector<uint8_t> file = ReadBytes(shot);
+  ASSERT_EQ(file.size(), 58u + 2u * 12u);
+  EXPECT_EQ(U32(file, 2), file.size());
+  EXPECT_TRUE(std::all_of(file.begin() + 58, file.end(), [](uint8_t b) { return b == 0; }));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"BMP", "kept.txt", "shot.bmp"}));
+  EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(CaptureTest, DepthsOtherThanSixteenAndThirtyTwoWriteNothingAndSaySo) {
   for (const int depth : {8, 15, 24}) {
     SCOPED_TRACE(depth);

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/program_identity.h"
 #include "platform/window.h"
@@ -125,10 +127,26 @@ TEST_F(SingleInstanceTest, NamesNeverLeaveTheFolder) {
 
 TEST_F(SingleInstanceTest, AnOpenRuntimeFolderIsNotUsed) {
   chmod(runtime.c_str(), 0755);
-  // Falls back to the per-user folder in the temporary folder; a fixed name
-  // keeps the one lock file this leaves there from piling up over runs.
-  ASSERT_EQ(platform::AcquireInstance("poko-platform-test-fallback"), platform::InstanceStatus::First);
+  // Falls back to the per-user folder in the temporary folder: here one of
+  // this run's own, so another run at the same time cannot hold the name
+  // and nothing is left behind.
+  std::string pattern = (fs::temp_directory_path() / "poko-tmp-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path temporary = pattern;
+  const char* oldTemporary = std::getenv("TMPDIR");
+  const std::optional<std::string> restore = oldTemporary ? std::optional<std::string>(oldTemporary) : std::nullopt;
+  setenv("TMPDIR", temporary.c_str(), 1);
+  const platform::InstanceStatus status = platform::AcquireInstance(name);
+  platform::ReleaseInstance();
+  if (restore) {
+    setenv("TMPDIR", restore->c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(status, platform::InstanceStatus::First);
   EXPECT_TRUE(fs::is_empty(runtime));
+  EXPECT_TRUE(fs::is_directory(temporary / ("pokopoko-" + std::to_string(getuid()))));
+  fs::remove_all(temporary);
 }
 
 TEST_F(SingleInstanceTest, OtherUsersCannotReachTheSocket) {

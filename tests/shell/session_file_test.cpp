@@ -128,4 +128,20 @@ TEST_F(SessionFileTest, NothingButARegularFileIsReadOrWritten) {
   EXPECT_EQ(Text(Path("old")), "pokopoko session 1\nseed 3\nend 0 0000000000000000\n");
 }
 
+TEST_F(SessionFileTest, ALinkAtTheRecordsNameIsRefusedAndWhatItNamesIsLeftAlone) {
+  { std::ofstream(Path("kept")) << "someone's file"; }
+  fs::create_symlink(Path("kept"), Path("to-kept"));
+  fs::create_symlink(Path("not-yet"), Path("dangling"));
+  SessionWriter writer;
+  for (const char* name : {"to-kept", "dangling"}) {
+    std::string why;
+    EXPECT_FALSE(StartSessionFile(writer, Path(name), 1, Edition::Classic, &why)) << name;
+    EXPECT_EQ(writer.file, nullptr);
+    EXPECT_NE(why.find("symbolic link"), std::string::npos) << name << ": " << why;
+    EXPECT_TRUE(fs::is_symlink(Path(name))) << name;
+  }
+  EXPECT_EQ(Text(Path("kept")), "someone's file");
+  EXPECT_FALSE(fs::exists(Path("not-yet")));
+}
+
 }  // namespace

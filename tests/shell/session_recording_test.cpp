@@ -55,4 +55,24 @@ TEST(SessionRecordingPath, TheRecordIsWrittenInTheStartFolderAndNamed) {
   fs::remove_all(start);
 }
 
+TEST(SessionRecordingPath, ALinkAtTheRecordsNameIsReportedAndTheGameIsNotRecorded) {
+  std::string pattern = (fs::temp_directory_path() / "poko-record-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  fs::create_symlink(folder / "elsewhere", folder / "bug.session");
+  setenv("POKOPOKO_RECORD", (folder / "bug.session").c_str(), 1);
+
+  testing::internal::CaptureStderr();
+  StartSessionRecording();
+  EndSessionRecording();
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  unsetenv("POKOPOKO_RECORD");
+  EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+  EXPECT_TRUE(fs::is_symlink(folder / "bug.session"));
+  EXPECT_EQ(said, "pokopoko: POKOPOKO_RECORD cannot write '" + (folder / "bug.session").string() +
+                      "' (it is a symbolic link, which is not followed); the game is not recorded\n");
+  fs::remove_all(folder);
+}
+
 }  // namespace

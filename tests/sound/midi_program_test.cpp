@@ -1,9 +1,12 @@
 // A whole program run with a looping song: the end of each pass reaches the
 // window procedure through the main loop, and the shutdown closes the song.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "el/draw/el_draw.h"
 #include "el/sound/midi.h"
@@ -58,15 +61,32 @@ class MidiProgramTest : public SystemTest {
     std::ofstream(folder_ + "/music/loop.mid", std::ios::binary)
         .write(reinterpret_cast<const char*>(song.data()), static_cast<std::streamsize>(song.size()));
     platform::OverrideExecutableDir(folder_ + "/");
+    // The run takes the one-copy lock: in a runtime folder of its own it
+    // never meets another run of this test (another build's, at the same
+    // time), which would find the lock held and end the program at once.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime) oldRuntime_ = runtime;
+    std::string pattern = (std::filesystem::temp_directory_path() / "poko-midi-run-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);  // mode 0700, as the lock wants
+    runtime_ = pattern;
+    setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     loopScript = LoopScript{};
   }
   void TearDown() override {
+    if (oldRuntime_) {
+      setenv("XDG_RUNTIME_DIR", oldRuntime_->c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
+    if (!runtime_.empty()) std::filesystem::remove_all(runtime_);
     platform::OverrideExecutableDir("");
     platform::UseSettingsTextForTesting(std::nullopt);
     std::filesystem::remove_all(folder_);
     SystemTest::TearDown();
   }
   std::string folder_;
+  std::string runtime_;
+  std::optional<std::string> oldRuntime_;
 };
 
 TEST_F(MidiProgramTest, MainLoopRestartsALoopingSongAndShutdownClosesIt) {
