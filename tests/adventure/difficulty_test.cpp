@@ -2,29 +2,17 @@
 // switch it, and a new game on easy starts (and continues) with more life.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/keys.h"
 #include "shell/adventure/adventure_scene.h"
 #include "shell/adventure/difficulty.h"
 #include "shell/scene_driver.h"
+#include "tests/adventure/adventure_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-void Press(uint32_t vk) {
-  RunSceneFrames(1, {vk});
-  RunSceneFrames(1);
-}
-
 TEST(Difficulty, LeftAndRightOnTheFirstItemChooseItAndEasyGivesMoreLife) {
-  if (!fs::exists(fs::path(POKO_PROGRAM_DIR) / "map01_teki.txt")) GTEST_SKIP() << "no game data generated";
-  SceneSetup setup;
-  setup.dataFolder = POKO_PROGRAM_DIR;
-  setup.pictureFolder = POKO_PROGRAM_DIR;
-  setup.edition = Edition::Adventure;
-  StartScene(setup);
+  SKIP_WITHOUT_GAME_DATA();
+  StartGameScene();
   RunSceneFrames(2);
   EXPECT_EQ(CurrentDifficulty(), Difficulty::Normal);
   Press(platform::vk::Right);

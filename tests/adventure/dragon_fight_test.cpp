@@ -17,6 +17,7 @@
 #include "shell/adventure/dragon/dragon_hazards.h"
 #include "shell/adventure/screens/ending_screen.h"
 #include "shell/scene_driver.h"
+#include "tests/adventure/adventure_fixture.h"
 
 namespace {
 
@@ -29,20 +30,13 @@ constexpr float kPrincessX = 150.0f, kPrincessY = 300.0f;
 class DragonFightTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(POKO_PROGRAM_DIR) / "map01_teki.txt")) GTEST_SKIP() << "no game data generated";
-    saves_ = fs::temp_directory_path() / ("poko_dragon_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(saves_);
+    SKIP_WITHOUT_GAME_DATA();
+    saves_ = EmptyTestFolder("poko_dragon_");
     fs::create_directories(saves_);
     // Saved on entering the dragon's hall (the bottom-right room).
     std::ofstream(saves_ / "save.txt") << "pokopoko save 1\nroom 2 2\nentry " << kPrincessX << " " << kPrincessY
                                        << "\nlife 18\nvisited 1ff\n";
-    SceneSetup setup;
-    setup.dataFolder = POKO_PROGRAM_DIR;
-    setup.pictureFolder = POKO_PROGRAM_DIR;
-    setup.edition = Edition::Adventure;
-    setup.saveFolder = saves_.string();
-    StartScene(setup);
+    StartGameScene(saves_.string());
     RunSceneFrames(2);
     Press(Down);  // つづきから
     Press(Return);
@@ -55,10 +49,6 @@ class DragonFightTest : public ::testing::Test {
   void TearDown() override {
     EndScene();
     fs::remove_all(saves_);
-  }
-  void Press(uint32_t vk) {
-    RunSceneFrames(1, {vk});
-    RunSceneFrames(1);
   }
   // Member k sent flying straight up from (x, y), its sprite's top-left.
   static void Launch(int k, float x, float y) {

@@ -17,6 +17,7 @@
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/save_game.h"
 #include "shell/scene_driver.h"
+#include "tests/adventure/adventure_fixture.h"
 
 namespace {
 
@@ -28,28 +29,14 @@ using platform::vk::Return;
 class AdventureFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(POKO_PROGRAM_DIR) / "map01_teki.txt")) GTEST_SKIP() << "no game data generated";
-    saves_ = fs::temp_directory_path() / ("poko_adventure_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(saves_);
+    SKIP_WITHOUT_GAME_DATA();
+    saves_ = EmptyTestFolder("poko_adventure_");
   }
   void TearDown() override {
     EndScene();
     fs::remove_all(saves_);
   }
-  void Start() {
-    SceneSetup setup;
-    setup.dataFolder = POKO_PROGRAM_DIR;
-    setup.pictureFolder = POKO_PROGRAM_DIR;
-    setup.edition = Edition::Adventure;
-    setup.saveFolder = saves_.string();
-    StartScene(setup);
-  }
-  // One press: the key held for a frame, then let go for a frame.
-  void Press(uint32_t vk) {
-    RunSceneFrames(1, {vk});
-    RunSceneFrames(1);
-  }
+  void Start() { StartGameScene(saves_.string()); }
   // A press shorter than a frame: down and up again before the next frame
   // begins, as a quick tap between two of the window's samples; then a
   // frame with nothing pressed.

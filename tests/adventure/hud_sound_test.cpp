@@ -25,6 +25,7 @@
 #include "shell/adventure/music.h"
 #include "shell/adventure/sound_effects.h"
 #include "shell/scene_driver.h"
+#include "tests/adventure/adventure_fixture.h"
 
 namespace {
 
@@ -45,19 +46,11 @@ bool AnyMixPlaying(int object) {
 class AdventureExtras : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(POKO_PROGRAM_DIR) / "map01_teki.txt")) GTEST_SKIP() << "no game data generated";
+    SKIP_WITHOUT_GAME_DATA();
   }
   void TearDown() override { EndScene(); }
   void Start(const std::string& pictures = POKO_PROGRAM_DIR, Edition edition = Edition::Adventure) {
-    SceneSetup setup;
-    setup.dataFolder = POKO_PROGRAM_DIR;
-    setup.pictureFolder = pictures;
-    setup.edition = edition;
-    StartScene(setup);
-  }
-  void Press(uint32_t vk) {
-    RunSceneFrames(1, {vk});
-    RunSceneFrames(1);
+    StartGameScene("", pictures, edition);
   }
 };
 

@@ -3,12 +3,25 @@
 // buffers and read back the mix.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "platform/audio.h"
 
 namespace audio_test {
+
+constexpr int kRate = 44100;              // the device's rate
+constexpr int kEdge = kRate * 4 / 1000;  // frames an edge of the mixer lasts
+
+// `frames` mono samples of a sine of `hz` at the device's rate.
+inline std::vector<int16_t> Sine(double hz, double amplitude, int frames) {
+  std::vector<int16_t> s(static_cast<size_t>(frames));
+  for (int i = 0; i < frames; ++i) s[i] = static_cast<int16_t>(std::lrint(amplitude * std::sin(2 * M_PI * hz * i / kRate)));
+  return s;
+}
+
 
 class HeadlessAudioTest : public ::testing::Test {
  protected:

@@ -15,15 +15,9 @@ using audio_test::HeadlessAudioTest;
 using audio_test::Make16;
 using audio_test::MakeConstant;
 using audio_test::Pull16;
-
-constexpr int kRate = 44100;
-constexpr int kEdge = kRate * 4 / 1000;
-
-std::vector<int16_t> Sine(double hz, double amplitude, int frames) {
-  std::vector<int16_t> s(static_cast<size_t>(frames));
-  for (int i = 0; i < frames; ++i) s[i] = static_cast<int16_t>(std::lrint(amplitude * std::sin(2 * M_PI * hz * i / kRate)));
-  return s;
-}
+using audio_test::kEdge;
+using audio_test::kRate;
+using audio_test::Sine;
 
 // The largest magnitude of each window of `frames` frames (both sides).
 std::vector<int> WindowPeaks(const std::vector<int16_t>& mix, int frames) {

@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "platform/settings.h"
 #include "platform/window.h"
+#include "tests/platform/headless_input_fixture.h"
 
 namespace {
 
@@ -22,21 +23,10 @@ using namespace platform;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
-class KeyActionsTest : public ::testing::Test {
+class KeyActionsTest : public HeadlessInputTest {
  protected:
   void SetUp() override {
-    UseHeadlessWindow(true);
-    UseHeadlessJoysticks(true);
-    ResetWindowForTesting();
-    ResetJoysticksForTesting();
-    ResetGamepadKeys();
-    ResetKeyActionsForTesting();
-  }
-  void TearDown() override {
-    ResetWindowForTesting();
-    ResetJoysticksForTesting();
-    ResetGamepadKeys();
-    UseSettingsTextForTesting(std::nullopt);
+    HeadlessInputTest::SetUp();
     ResetKeyActionsForTesting();
   }
   // Whether `sampled` reads as held while exactly `physical` is down.

@@ -13,28 +13,18 @@
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "shell/game_controls.h"
+#include "tests/platform/headless_input_fixture.h"
 
 namespace {
 
 using namespace platform;
 
-class KeyBindingsTest : public ::testing::Test {
+class KeyBindingsTest : public HeadlessInputTest {
  protected:
   void SetUp() override {
-    UseHeadlessWindow(true);
-    UseHeadlessJoysticks(true);
-    ResetWindowForTesting();
-    ResetJoysticksForTesting();
-    ResetGamepadKeys();
+    HeadlessInputTest::SetUp();
     DeclareGameControls();  // the game's actions, as it declares them at start-up
     Use("");
-  }
-  void TearDown() override {
-    ResetWindowForTesting();
-    ResetJoysticksForTesting();
-    ResetGamepadKeys();
-    UseSettingsTextForTesting(std::nullopt);
-    ResetKeyActionsForTesting();
   }
   static void Use(const std::string& settings) {
     UseSettingsTextForTesting(settings);

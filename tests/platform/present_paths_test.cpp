@@ -16,6 +16,7 @@
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "platform/window_sdl.h"
+#include "tests/platform/dummy_window_fixture.h"
 
 namespace {
 
@@ -53,20 +54,12 @@ struct Shown {
   PresentationPath path = PresentationPath::None;
 };
 
-class PresentPathsTest : public ::testing::Test {
+class PresentPathsTest : public DummyWindowTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);  // never a real display from a test
-    platform::UseHeadlessWindow(false);
-    platform::ResetWindowForTesting();
-  }
   void TearDown() override {
     unsetenv("POKO_PRESENTATION");
-    platform::DestroyMainWindow();
-    platform::UseSettingsTextForTesting(std::nullopt);
+    DummyWindowTest::TearDown();
     platform::SetPixelLayout(platform::PixelLayout::Rgb565);
-    platform::UseHeadlessWindow(true);
-    platform::ResetWindowForTesting();
   }
 
   // Opens a window of the given size on the given path, shows one frame and

@@ -10,25 +10,18 @@
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "platform/window_sdl.h"
+#include "tests/platform/dummy_window_fixture.h"
 
 namespace {
 
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
-class SdlWindowSizeTest : public ::testing::Test {
+class SdlWindowSizeTest : public DummyWindowTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);  // never a real display from a test
+    DummyWindowTest::SetUp();
     platform::SetProgramIdentity("pokopoko", "");  // the report lines start with its name
-    platform::UseHeadlessWindow(false);
-    platform::ResetWindowForTesting();
-  }
-  void TearDown() override {
-    platform::DestroyMainWindow();
-    platform::UseSettingsTextForTesting(std::nullopt);
-    platform::UseHeadlessWindow(true);
-    platform::ResetWindowForTesting();
   }
   // Opens the window with these settings lines and answers what it printed.
   std::string Open(const std::string& settingsText) {

@@ -19,44 +19,26 @@
 #include "shell/session_file.h"
 #include "shell/session_recording.h"
 #include "shell/session_replay.h"
+#include "tests/replays/recording_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(AdventureRecording, RecordsTheEditionAndTheMenuKeysAndReplaysTheSame) {
-  if (!fs::exists(fs::path(POKO_PROGRAM_DIR) / "map01_teki.txt")) GTEST_SKIP() << "no game data generated";
-  std::string pattern = (fs::temp_directory_path() / "poko-record-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
-  const fs::path previous = fs::current_path();
+// The adventure's recording, on the same fixture as the classic one's.
+class AdventureRecording : public Recording {};
+
+TEST_F(AdventureRecording, RecordsTheEditionAndTheMenuKeysAndReplaysTheSame) {
+  using namespace platform::vk;
   const std::string path = (folder / "a.session").string();
   setenv("POKOPOKO_RECORD", path.c_str(), 1);
-
-  using namespace platform::vk;
-  StartSessionRecording(Edition::Adventure);
-  Session header;
-  std::string error;
-  ASSERT_TRUE(ReadSessionFile(path, header, error)) << error;
-  SceneSetup setup;
-  setup.pictureFolder = POKO_PROGRAM_DIR;
-  setup.seed = header.seed;
-  setup.edition = Edition::Adventure;
-  StartScene(setup);
-  fs::current_path(POKO_PROGRAM_DIR);
+  unsigned seed = 0;
   const std::vector<std::pair<int, std::vector<uint32_t>>> script = {
       {20, {}}, {1, {Return}}, {200, {Right}}, {30, {Right, 'C'}}, {1, {Escape}},
       {40, {}}, {1, {Down}},   {1, {}},        {1, {Escape}},      {400, {Down, 'B'}}};
-  for (const auto& [frames, keys] : script) {
-    for (uint32_t vk : keys) platform::SetKeyDownForTesting(vk, true);
-    for (int i = 0; i < frames; ++i) RecordedGameFrame();
-    for (uint32_t vk : keys) platform::SetKeyDownForTesting(vk, false);
-  }
-  EndSessionRecording();
-  EndScene();
-  fs::current_path(previous);
-  unsetenv("POKOPOKO_RECORD");
+  ASSERT_NO_FATAL_FAILURE(PlayRecorded(script, seed, Edition::Adventure));
 
+  std::string error;
   Session session;
   ASSERT_TRUE(ReadSessionFile(path, session, error)) << error;
   EXPECT_EQ(session.edition, Edition::Adventure);
@@ -70,7 +52,6 @@ TEST(AdventureRecording, RecordsTheEditionAndTheMenuKeysAndReplaysTheSame) {
   });
   EXPECT_EQ(mismatches, 0);
   EXPECT_EQ(points, 2);
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -16,59 +16,11 @@
 #include "shell/session_file.h"
 #include "shell/session_recording.h"
 #include "shell/session_replay.h"
+#include "tests/replays/recording_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class Recording : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(POKO_PROGRAM_DIR) / "map01_teki.txt")) {
-      GTEST_SKIP() << "the game's data files have not been generated";
-    }
-    std::string pattern = (fs::temp_directory_path() / "poko-record-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    previous = fs::current_path();
-  }
-  void TearDown() override {
-    unsetenv("POKOPOKO_RECORD");
-    platform::UseSettingsTextForTesting(std::nullopt);
-    if (!folder.empty()) {
-      fs::current_path(previous);
-      fs::remove_all(folder);
-    }
-  }
-
-  // Plays the way the program does: the record starts before GameInit, and
-  // every frame runs through the recording hook with the keys held for real.
-  void PlayRecorded(const std::vector<std::pair<int, std::vector<uint32_t>>>& script, unsigned& seed) {
-    StartSessionRecording();
-    Session header;
-    std::string error;
-    const std::string path = (folder / "a.session").string();
-    // The header is on disk before the first frame; its seed starts the scene.
-    ASSERT_TRUE(ReadSessionFile(path, header, error)) << error;
-    seed = header.seed;
-    SceneSetup setup;
-    setup.pictureFolder = POKO_PROGRAM_DIR;
-    setup.seed = seed;
-    StartScene(setup);
-    fs::current_path(POKO_PROGRAM_DIR);
-    for (const auto& [frames, keys] : script) {
-      for (uint32_t vk : keys) platform::SetKeyDownForTesting(vk, true);
-      for (int i = 0; i < frames; ++i) RecordedGameFrame();
-      for (uint32_t vk : keys) platform::SetKeyDownForTesting(vk, false);
-    }
-    EndSessionRecording();
-    EndScene();
-    fs::current_path(previous);
-  }
-
-  fs::path folder;
-  fs::path previous;
-};
 
 TEST_F(Recording, TheEnvironmentWinsAndTheRecordReplaysTheSame) {
   using namespace platform::vk;

@@ -46,6 +46,38 @@ void ScriptFrame() {
 // user shares: the process id keeps test runs of two builds at once apart.
 std::string UniqueTitle(const std::string& base) { return base + "-" + std::to_string(getpid()); }
 
+// The variables that name a display or a video driver, unset while it lives
+// so that SDL finds no display of its own; Restore (or the end of its scope)
+// puts back the values they had.
+class DisplayVariablesCleared {
+ public:
+  DisplayVariablesCleared() {
+    for (Saved& v : saved_) {
+      if (const char* value = std::getenv(v.name)) v.value = value;
+      unsetenv(v.name);
+    }
+  }
+  ~DisplayVariablesCleared() { Restore(); }
+  DisplayVariablesCleared(const DisplayVariablesCleared&) = delete;
+  DisplayVariablesCleared& operator=(const DisplayVariablesCleared&) = delete;
+  void Restore() {
+    for (const Saved& v : saved_) {
+      if (v.value) {
+        setenv(v.name, v.value->c_str(), 1);
+      } else {
+        unsetenv(v.name);
+      }
+    }
+  }
+
+ private:
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  Saved saved_[3] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+};
+
 class ProgramRunTest : public SystemTest {
  protected:
   void SetUp() override {
@@ -126,23 +158,13 @@ TEST_F(ProgramRunTest, PacedFramesAdvanceByThePeriodWhateverTheSceneDoes) {
 }
 
 TEST_F(ProgramRunTest, WithoutADisplayTheStartFailsWithOneLineAndStatusOne) {
-  struct SavedVariable {
-    const char* name;
-    std::optional<std::string> value;
-  };
-  SavedVariable saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
-  for (SavedVariable& v : saved) {
-    if (const char* value = std::getenv(v.name)) v.value = value;
-    unsetenv(v.name);
-  }
+  DisplayVariablesCleared cleared;
   platform::UseHeadlessWindow(false);
   testing::internal::CaptureStderr();
   int status = Run("pokopoko-test-nodisplay");
   std::string errors = testing::internal::GetCapturedStderr();
   platform::UseHeadlessWindow(true);
-  for (const SavedVariable& v : saved) {
-    if (v.value) setenv(v.name, v.value->c_str(), 1);
-  }
+  cleared.Restore();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(script.initCalls, 0);
   EXPECT_EQ(errors.rfind("pokopoko: ", 0), 0u) << errors;
@@ -153,15 +175,7 @@ TEST_F(ProgramRunTest, WithoutADisplayTheStartFailsWithOneLineAndStatusOne) {
 TEST_F(ProgramRunTest, ADisplayThatRefusesTheConnectionFailsTheStartAndLeavesTheLockFree) {
   // Nothing listens on this X display, and no driver is chosen: SDL must not
   // settle for a driver without a window.
-  struct SavedVariable {
-    const char* name;
-    std::optional<std::string> value;
-  };
-  SavedVariable saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
-  for (SavedVariable& v : saved) {
-    if (const char* value = std::getenv(v.name)) v.value = value;
-    unsetenv(v.name);
-  }
+  DisplayVariablesCleared cleared;
   setenv("DISPLAY", ":987", 1);
   platform::UseHeadlessWindow(false);
   platform::ResetWindowForTesting();
@@ -172,10 +186,7 @@ TEST_F(ProgramRunTest, ADisplayThatRefusesTheConnectionFailsTheStartAndLeavesThe
   const bool windowOpened = platform::HasMainWindow();
   platform::DestroyMainWindow();
   platform::UseHeadlessWindow(true);
-  unsetenv("DISPLAY");
-  for (const SavedVariable& v : saved) {
-    if (v.value) setenv(v.name, v.value->c_str(), 1);
-  }
+  cleared.Restore();
   platform::ResetWindowForTesting();
   EXPECT_EQ(status, 1);
   EXPECT_FALSE(windowOpened);
