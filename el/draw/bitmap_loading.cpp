@@ -31,13 +31,19 @@ void KeyTransparentPixels(platform::PngPicture& picture) {
   }
 }
 
-bool DecodeBytes(const std::string& name, const uint8_t* data, size_t size, platform::Image& image) {
-  if (!platform::IsPngName(name)) return platform::DecodeBmp(data, size, image);
-  platform::PngPicture picture;
-  if (!platform::DecodePng(data, size, picture)) return false;
+// The decoded PNG picture's image, its transparent pixels keyed; false when
+// it did not decode.
+bool KeyedImage(bool decoded, platform::PngPicture& picture, platform::Image& image) {
+  if (!decoded) return false;
   KeyTransparentPixels(picture);
   image = std::move(picture.image);
   return true;
+}
+
+bool DecodeBytes(const std::string& name, const uint8_t* data, size_t size, platform::Image& image) {
+  if (!platform::IsPngName(name)) return platform::DecodeBmp(data, size, image);
+  platform::PngPicture picture;
+  return KeyedImage(platform::DecodePng(data, size, picture), picture, image);
 }
 
 bool DecodeResource(const std::string& name, platform::Image& image) {
@@ -48,10 +54,7 @@ bool DecodeResource(const std::string& name, platform::Image& image) {
 bool DecodeFile(const std::string& path, platform::Image& image) {
   if (!platform::IsPngName(path)) return platform::LoadBmpFile(path, image);
   platform::PngPicture picture;
-  if (!platform::LoadPngFile(path, picture)) return false;
-  KeyTransparentPixels(picture);
-  image = std::move(picture.image);
-  return true;
+  return KeyedImage(platform::LoadPngFile(path, picture), picture, image);
 }
 
 }  // namespace
