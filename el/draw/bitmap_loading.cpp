@@ -59,28 +59,24 @@ bool DecodeFile(const std::string& path, platform::Image& image) {
 
 }  // namespace
 
-bool DecodePicture(const std::string& name, platform::Image& image, std::string* tried) {
-  bool decoded = false;
+bool DecodePicture(const std::string& name, platform::Image& image) {
   // An empty program folder means its path did not fit: the file counts as
   // one that does not open, rather than being looked up elsewhere.
   const std::string dir = elSystem::GetProgramDir(0);
-  if (tried) tried->clear();
+  std::string tried;
   if (!dir.empty()) {
     const std::string path = dir + name;
-    const std::string resolved = platform::ResolvePath(path);
-    if (tried) *tried = resolved;
-    decoded = DecodeResource(path, image) || DecodeFile(resolved, image);
+    tried = platform::ResolvePath(path);
+    if (DecodeResource(path, image) || DecodeFile(tried, image)) return true;
   }
-  return decoded || DecodeResource(name, image);
+  if (DecodeResource(name, image)) return true;
+  if (!tried.empty()) platform::ReportUnloadablePicture(tried);
+  return false;
 }
 
 platform::Surface* LoadPicture(const std::string& name, platform::Image* fullColour) {
   platform::Image image;
-  std::string tried;
-  if (!DecodePicture(name, image, &tried)) {
-    if (!tried.empty()) platform::ReportUnloadablePicture(tried);
-    return nullptr;
-  }
+  if (!DecodePicture(name, image)) return nullptr;
   platform::Surface* surface = platform::SurfaceFromImage(image);
   if (surface && fullColour) *fullColour = std::move(image);
   return surface;
