@@ -31,13 +31,19 @@ void KeyTransparentPixels(platform::PngPicture& picture) {
   }
 }
 
-bool DecodeBytes(const std::string& name, const uint8_t* data, size_t size, platform::Image& image) {
-  if (!platform::IsPngName(name)) return platform::DecodeBmp(data, size, image);
-  platform::PngPicture picture;
-  if (!platform::DecodePng(data, size, picture)) return false;
+// The decoded PNG picture's image, its transparent pixels keyed; false when
+// it did not decode.
+bool KeyedImage(bool decoded, platform::PngPicture& picture, platform::Image& image) {
+  if (!decoded) return false;
   KeyTransparentPixels(picture);
   image = std::move(picture.image);
   return true;
+}
+
+bool DecodeBytes(const std::string& name, const uint8_t* data, size_t size, platform::Image& image) {
+  if (!platform::IsPngName(name)) return platform::DecodeBmp(data, size, image);
+  platform::PngPicture picture;
+  return KeyedImage(platform::DecodePng(data, size, picture), picture, image);
 }
 
 bool DecodeResource(const std::string& name, platform::Image& image) {
@@ -48,36 +54,29 @@ bool DecodeResource(const std::string& name, platform::Image& image) {
 bool DecodeFile(const std::string& path, platform::Image& image) {
   if (!platform::IsPngName(path)) return platform::LoadBmpFile(path, image);
   platform::PngPicture picture;
-  if (!platform::LoadPngFile(path, picture)) return false;
-  KeyTransparentPixels(picture);
-  image = std::move(picture.image);
-  return true;
+  return KeyedImage(platform::LoadPngFile(path, picture), picture, image);
 }
 
 }  // namespace
 
-bool DecodePicture(const std::string& name, platform::Image& image, std::string* tried) {
-  bool decoded = false;
+bool DecodePicture(const std::string& name, platform::Image& image) {
   // An empty program folder means its path did not fit: the file counts as
   // one that does not open, rather than being looked up elsewhere.
   const std::string dir = elSystem::GetProgramDir(0);
-  if (tried) tried->clear();
+  std::string tried;
   if (!dir.empty()) {
     const std::string path = dir + name;
-    const std::string resolved = platform::ResolvePath(path);
-    if (tried) *tried = resolved;
-    decoded = DecodeResource(path, image) || DecodeFile(resolved, image);
+    tried = platform::ResolvePath(path);
+    if (DecodeResource(path, image) || DecodeFile(tried, image)) return true;
   }
-  return decoded || DecodeResource(name, image);
+  if (DecodeResource(name, image)) return true;
+  if (!tried.empty()) platform::ReportUnloadablePicture(tried);
+  return false;
 }
 
 platform::Surface* LoadPicture(const std::string& name, platform::Image* fullColour) {
   platform::Image image;
-  std::string tried;
-  if (!DecodePicture(name, image, &tried)) {
-    if (!tried.empty()) platform::ReportUnloadablePicture(tried);
-    return nullptr;
-  }
+  if (!DecodePicture(name, image)) return nullptr;
   platform::Surface* surface = platform::SurfaceFromImage(image);
   if (surface && fullColour) *fullColour = std::move(image);
   return surface;

@@ -50,10 +50,10 @@ uint16_t ColorMatch(platform::Surface& surface, int32_t colour);
 void ApplyKeySetting(elDrawObject& entry);
 
 // Decodes the named picture, found as LoadPicture finds it, at 8 bits per
-// channel; `tried`, when given, gets the file path looked at ("" when the
-// program folder was unusable). Fully transparent pixels of a PNG picture
-// take the current colour-key setting's colour.
-bool DecodePicture(const std::string& name, platform::Image& image, std::string* tried = nullptr);
+// channel. Fully transparent pixels of a PNG picture take the current
+// colour-key setting's colour. When none decodes, the file path looked at is
+// reported (nothing when the program folder was unusable).
+bool DecodePicture(const std::string& name, platform::Image& image);
 // A new surface holding the named picture: a resource or file at the
 // program folder + name, else an embedded resource of the bare name.
 // nullptr when none decodes (or the program folder is too long to use).

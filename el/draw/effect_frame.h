@@ -28,6 +28,30 @@ inline bool RectInside(const platform::Surface& s, int left, int top, int right,
   return left >= 0 && top >= 0 && right <= s.width && bottom <= s.height;
 }
 
+// A copy of width x height pixels from (left, top) of a source to (x, y) of
+// the back buffer.
+struct CopyRect {
+  int64_t x = 0, y = 0, left = 0, top = 0, width = 0, height = 0;
+};
+// Cuts the copy to the clip bounds: its right and bottom stop at the clip's,
+// and a start before the clip's left or top edge moves there, the source
+// start with it. False when nothing is left to copy.
+inline bool ClipCopy(const Bounds& clip, CopyRect& r) {
+  if (r.x + r.width > clip.right) r.width = clip.right - r.x;
+  if (r.y + r.height > clip.bottom) r.height = clip.bottom - r.y;
+  if (r.x < clip.left) {
+    r.width -= clip.left - r.x;
+    r.left += clip.left - r.x;
+    r.x = clip.left;
+  }
+  if (r.y < clip.top) {
+    r.height -= clip.top - r.y;
+    r.top += clip.top - r.y;
+    r.y = clip.top;
+  }
+  return r.width > 0 && r.height > 0;
+}
+
 // Locks two surfaces (the source first) for the length of its life.
 class LockedPair {
  public:
@@ -83,31 +107,17 @@ int RunEffectCopy(int x, int y, int object, int left, int top, int right, int bo
   platform::Surface* back = BackBuffer();
   if (!source || !back) return 1;
   if (!RectInside(*source, left, top, right, bottom)) return 1;
-  const Bounds clip = ClipBounds(*back);
-  int64_t dx = x, dy = y, width = int64_t{right} - left, height = int64_t{bottom} - top;
-  int64_t skipX = 0, skipY = 0;
-  if (dx + width > clip.right) width = clip.right - dx;
-  if (dy + height > clip.bottom) height = clip.bottom - dy;
-  if (dx < clip.left) {
-    skipX = clip.left - dx;
-    width -= skipX;
-    dx = clip.left;
-  }
-  if (dy < clip.top) {
-    skipY = clip.top - dy;
-    height -= skipY;
-    dy = clip.top;
-  }
-  if (width <= 0 || height <= 0) return 1;
+  CopyRect r{x, y, left, top, int64_t{right} - left, int64_t{bottom} - top};
+  if (!ClipCopy(ClipBounds(*back), r)) return 1;
   LockedPair lock(*source, *back);
   if (!lock.Ok()) return 0;
   EffectCopy copy;
-  copy.x = static_cast<int>(dx);
-  copy.y = static_cast<int>(dy);
-  copy.left = static_cast<int>(left + skipX);
-  copy.top = static_cast<int>(top + skipY);
-  copy.width = static_cast<int>(width);
-  copy.height = static_cast<int>(height);
+  copy.x = static_cast<int>(r.x);
+  copy.y = static_cast<int>(r.y);
+  copy.left = static_cast<int>(r.left);
+  copy.top = static_cast<int>(r.top);
+  copy.width = static_cast<int>(r.width);
+  copy.height = static_cast<int>(r.height);
   copy.src = lock.src;
   copy.dst = lock.dst;
   copy.srcStride = lock.srcStride;

@@ -60,20 +60,9 @@ int DrawExtend(int x, int y, int mode, int n, int object, int left, int top, int
   // Clipped as every effect copy is: the copied rectangle starts where the
   // clip rectangle does, and its columns and rows count from there.
   const Bounds clip = ClipBounds(*back);
-  int64_t dx = x, dy = y, u0 = left, v0 = top, w = r - left, h = b - top;
-  if (dx + w > clip.right) w = clip.right - dx;
-  if (dy + h > clip.bottom) h = clip.bottom - dy;
-  if (dx < clip.left) {
-    w -= clip.left - dx;
-    u0 += clip.left - dx;
-    dx = clip.left;
-  }
-  if (dy < clip.top) {
-    h -= clip.top - dy;
-    v0 += clip.top - dy;
-    dy = clip.top;
-  }
-  if (w <= 0 || h <= 0) return 1;
+  CopyRect copy{x, y, left, top, r - left, b - top};
+  if (!ClipCopy(clip, copy)) return 1;
+  const int64_t dx = copy.x, dy = copy.y, u0 = copy.left, v0 = copy.top, w = copy.width, h = copy.height;
 
   // The edge column (modes 0, 1) or row (2, 3). Modes 0 and 2 show nothing
   // past the copied part, so the edge is kept inside it; modes 1 and 3 may

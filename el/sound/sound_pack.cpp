@@ -169,7 +169,11 @@ bool ReadPackFormat(PackFile& pack, const PackEntry& entry, platform::WaveFormat
 }
 
 bool ReadPackBytes(PackFile& pack, uint64_t offset, uint32_t bytes, uint8_t* out) {
-  return ReadAt(pack, offset, out, bytes);
+  // Sample bytes are read once, straight into `out`: passing them through
+  // the entries' buffer would copy them and read up to a buffer past them.
+  if (pack.file == nullptr || offset > pack.size || bytes > pack.size - offset) return false;
+  if (fseeko(pack.file, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+  return bytes == 0 || std::fread(out, 1, bytes, pack.file) == bytes;
 }
 
 std::string UpperCase(const std::string& text) {

@@ -5,7 +5,6 @@
 
 #include "el/draw/draw_layer.h"
 #include "el/system/el_system.h"
-#include "platform/file_reports.h"
 #include "platform/program_identity.h"
 #include "platform/settings.h"
 #include "platform/single_instance.h"
@@ -71,12 +70,7 @@ int StartProgram(int argc, char** argv, const elProgramSetup& setup) {
   settings.clientHeight = setup.windowHeight;
   settings.hidden = (setup.windowOptions & kWindowHidden) != 0;
   settings.topmost = !elWindowState.fullScreen && !(setup.windowOptions & kWindowNotTopmost);
-  if (!platform::ProgramIcon().empty()) {
-    std::string tried;
-    if (!elDraw::DecodePicture(platform::ProgramIcon(), settings.icon, &tried) && !tried.empty()) {
-      platform::ReportUnloadablePicture(tried);
-    }
-  }
+  if (!platform::ProgramIcon().empty()) elDraw::DecodePicture(platform::ProgramIcon(), settings.icon);
   if (!platform::CreateMainWindow(settings)) return FailStart(setup, "cannot create the window");
   int x = 0, y = 0;
   platform::GetClientOrigin(x, y);
