@@ -7,11 +7,6 @@ namespace soundgen {
 Wave::Wave(int sampleRate, double seconds)
     : rate(sampleRate), s(static_cast<size_t>(std::lround(seconds * sampleRate)), 0.0) {}
 
-void Wave::Mix(const Wave& other, double at, double gain) {
-  const auto offset = static_cast<size_t>(std::lround(at * rate));
-  for (size_t i = 0; i < other.size() && offset + i < size(); ++i) s[offset + i] += gain * other.s[i];
-}
-
 double NoiseSource::Next() {
   seed_ = seed_ * 1664525u + 1013904223u;
   return static_cast<double>(seed_ >> 8) / 8388608.0 - 1.0;

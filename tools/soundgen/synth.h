@@ -20,8 +20,6 @@ struct Wave {
   std::vector<double> s;
   size_t size() const { return s.size(); }
   double Time(size_t i) const { return static_cast<double>(i) / rate; }
-  // Adds `other` (at the same rate) from `at` seconds on, scaled by `gain`.
-  void Mix(const Wave& other, double at, double gain);
 };
 
 // White noise in -1..1 from a linear congruential generator.
