@@ -89,6 +89,12 @@ double Envelope(double t, double start, double attack, double release, double en
   return v;
 }
 
+void PutSample16(Pcm& pcm, double v) {
+  const auto sample = static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
+  pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(sample) & 0xFF));
+  pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(sample) >> 8));
+}
+
 Pcm Finish(Wave wave, double peakDb) {
   // A gentle high-pass at 20 Hz takes out DC and sub-bass rumble.
   OnePole dc;
@@ -104,11 +110,7 @@ Pcm Finish(Wave wave, double peakDb) {
   const double gain = peak > 0 ? std::pow(10.0, peakDb / 20.0) / peak : 0.0;
   Pcm pcm{1, wave.rate, 16, {}};
   pcm.bytes.reserve(wave.size() * 2);
-  for (double v : wave.s) {
-    const auto sample = static_cast<int16_t>(std::lround(std::clamp(v * gain, -1.0, 1.0) * 32767.0));
-    pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(sample) & 0xFF));
-    pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(sample) >> 8));
-  }
+  for (double v : wave.s) PutSample16(pcm, v * gain);
   return pcm;
 }
 

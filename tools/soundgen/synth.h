@@ -71,6 +71,9 @@ inline double Saturate(double x, double drive) { return std::tanh(x * drive) / s
 // MIDI key to Hz (69 = 440 Hz).
 inline double KeyHz(double key) { return 440.0 * std::pow(2.0, (key - 69.0) / 12.0); }
 
+// Appends one 16-bit sample of `v` (clipped to -1..1) to `pcm`.
+void PutSample16(Pcm& pcm, double v);
+
 // Removes any DC, fades the first and last few milliseconds to silence,
 // scales the peak to `peakDb` dBFS and writes 16-bit mono PCM.
 Pcm Finish(Wave wave, double peakDb);
