@@ -75,7 +75,6 @@ bool NearTarget(MapSpot s) {
   const float dx = targetX - (s.x + 48), dy = targetY - (s.y + 48);
   return dx * dx + dy * dy < 140.0f * 140.0f;
 }
-bool Anywhere(MapSpot) { return true; }
 
 bool InRoomRight(MapSpot s) { return s.x + 48 > (1 * kRoomWidth) + 200; }
 

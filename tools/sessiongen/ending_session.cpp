@@ -54,7 +54,6 @@ bool InTarget(MapSpot s) {
   const int cx = s.x + 48 - targetRoomX * kRoomWidth, cy = s.y + 60 - targetRoomY * kRoomHeight;
   return cx > 160 && cx < kRoomWidth - 160 && cy > 140 && cy < kRoomHeight - 140;
 }
-bool Anywhere(MapSpot) { return true; }
 
 bool WalkTo(int rx, int ry) {
   targetRoomX = rx;
