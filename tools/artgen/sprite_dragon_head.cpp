@@ -23,6 +23,9 @@ constexpr Tone kNostril{{60, 20, 30}, {60, 20, 30}, {60, 20, 30}, {40, 10, 20}};
 constexpr Tone kHurtHide{{255, 214, 196}, {250, 140, 120}, {206, 76, 80}, {110, 28, 40}};
 constexpr Tone kDimEye{{230, 220, 200}, {210, 196, 170}, {170, 150, 120}, {90, 70, 50}};
 
+// The hide of the head in each mood: the figure and its scales share it.
+const Tone& HideOf(HeadMood mood) { return mood == HeadMood::Hurt ? kHurtHide : pal::kDragonRed; }
+
 // The burning eyes with slit pupils of the glare, squeezed shut in pain,
 // spinning when stunned, crossed out when fallen.
 void AddEyes(Figure& f, Vec3 eye, Vec3 front, HeadMood mood, int side) {
@@ -48,7 +51,7 @@ void AddEyes(Figure& f, Vec3 eye, Vec3 front, HeadMood mood, int side) {
 // Head points dip with the head; the neck's far end stays where the body's
 // neck meets it. Coordinates are those of the body picture.
 Figure DragonHeadFigure(int pose, double dip, HeadMood mood) {
-  const Tone& hide = mood == HeadMood::Hurt ? kHurtHide : pal::kDragonRed;
+  const Tone& hide = HideOf(mood);
   Figure f;
   auto P = [&](double x, double y, double d) { return DragonPoint(x, y + dip, d); };
   auto Fixed = DragonPoint;
@@ -105,7 +108,7 @@ Sprite HeadCell(int pose, double shown, HeadMood mood) {
   v.anchorX = -50;
   v.anchorY = 146 - shown;
   Sprite s = RenderFigure(DragonHeadFigure(pose, shown, mood), kCellW, kCellH, v);
-  AddScales(s, mood == HeadMood::Hurt ? kHurtHide : pal::kDragonRed);
+  AddScales(s, HideOf(mood));
   s.Outline(pal::kInk);
   return s;
 }

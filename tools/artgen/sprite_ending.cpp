@@ -2,6 +2,7 @@
 // throne on its dais between two banners, drawn where the dragon stood.
 #include <vector>
 
+#include "figure_math.h"
 #include "palette.h"
 #include "sprite_dragon.h"
 #include "sprite_shapes.h"
@@ -84,7 +85,7 @@ Sprite Throne() {
     }
   }
   Mask carving(kW, kH);
-  AddArc(carving, 200, 82, 40, 42, 3.14159265 * 1.0, 3.14159265 * 2.0);
+  AddArc(carving, 200, 82, 40, 42, kPi, 2 * kPi);
   s.Fill(carving, pal::kGold.shade);
   for (int y = 82; y < 162; ++y) {
     s.Set(159, y, pal::kGold.shade);

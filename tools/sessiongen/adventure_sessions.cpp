@@ -4,53 +4,27 @@
 #include <cstdio>
 #include <vector>
 
+#include "adventure_recording.h"
 #include "autopilot.h"
 #include "platform/keys.h"
-#include "shell/adventure/adventure_checksum.h"
 #include "shell/adventure/adventure_scene.h"
 #include "shell/scene_driver.h"
-#include "shell/session_file.h"
 
 namespace {
 
 constexpr unsigned kSeed = 20270101;
 
-struct Recording {
-  SessionWriter writer;
-  bool ok = true;
-};
-
-void Frame(Recording& rec, const std::vector<uint32_t>& keys) {
-  RunSceneFrames(1, keys);
-  AddSessionFrame(rec.writer, SessionKeyBits(keys), AdventureRecordsChecksum);
-}
-
-void Press(Recording& rec, uint32_t vk) {
-  Frame(rec, {vk});
-  Frame(rec, {});
-}
-
-bool Begin(Recording& rec, const std::string& programFolder, const std::string& path) {
-  SceneSetup setup;
-  setup.dataFolder = programFolder;
-  setup.pictureFolder = programFolder;
-  setup.seed = kSeed;
-  setup.edition = Edition::Adventure;
-  StartScene(setup);
-  if (!StartSessionFile(rec.writer, path, kSeed, Edition::Adventure)) {
-    std::fprintf(stderr, "sessiongen: cannot write %s\n", path.c_str());
-    return false;
-  }
-  for (int i = 0; i < 30; ++i) Frame(rec, {});  // the title stands a moment
-  Press(rec, platform::vk::Return);           // はじめる
+// From the title: はじめる; true when the game has started.
+bool Begin(AdventureRecording& rec, const std::string& programFolder, const std::string& path) {
+  if (!StartAdventureRecording(rec, programFolder, path, kSeed)) return false;
+  AdventurePress(rec, platform::vk::Return);  // はじめる
   return CurrentAdventureScreen() == AdventureScreen::Play;
 }
 
-void End(Recording& rec, const char* name) {
-  EndSessionFile(rec.writer, AdventureRecordsChecksum());
+void End(AdventureRecording& rec, const char* name) {
   std::printf("%-18s %6d frames  room (%d, %d)  life %d  %s\n", name, SceneFrameCount(), RoomX, RoomY,
               player.life, rec.ok ? "ok" : "DID NOT REACH ITS AIM");
-  EndScene();
+  EndAdventureRecording(rec);
 }
 
 // The live striker nearest the princess, in map pixels of its centre.
@@ -75,7 +49,6 @@ bool NearTarget(MapSpot s) {
   const float dx = targetX - (s.x + 48), dy = targetY - (s.y + 48);
   return dx * dx + dy * dy < 140.0f * 140.0f;
 }
-bool Anywhere(MapSpot) { return true; }
 
 bool InRoomRight(MapSpot s) { return s.x + 48 > (1 * kRoomWidth) + 200; }
 
@@ -86,23 +59,23 @@ bool RecordAdventureSessions(const std::string& programFolder, const std::string
   {
     // Walks up to the strikers and lets them strike until the life runs
     // out, waits through the fall, continues, and walks on to the next room.
-    Recording rec;
+    AdventureRecording rec;
     rec.ok = Begin(rec, programFolder, out + "adventure_game_over.session");
     bool fell = false;
     for (int frame = 0; frame < 20000 && rec.ok && !fell; ++frame) {
       std::vector<uint32_t> keys;
       if (FindStriker() && !NextToTarget(PrincessSpot())) keys = StepToward(NextToTarget, Anywhere);
-      Frame(rec, keys);
+      AdventureFrame(rec, keys);
       fell = CurrentAdventureScreen() == AdventureScreen::Falling;
     }
-    for (int i = 0; i < 180 && fell; ++i) Frame(rec, {});
+    for (int i = 0; i < 180 && fell; ++i) AdventureFrame(rec, {});
     rec.ok = rec.ok && fell && CurrentAdventureScreen() == AdventureScreen::GameOver;
-    if (rec.ok) Press(rec, platform::vk::Return);  // つづける
+    if (rec.ok) AdventurePress(rec, platform::vk::Return);  // つづける
     rec.ok = rec.ok && CurrentAdventureScreen() == AdventureScreen::Play && player.life == 18;
     for (int frame = 0; frame < 4000 && rec.ok && RoomX == 0; ++frame) {
-      Frame(rec, StepToward(InRoomRight, Anywhere));
+      AdventureFrame(rec, StepToward(InRoomRight, Anywhere));
     }
-    for (int i = 0; i < 120 && rec.ok; ++i) Frame(rec, {});
+    for (int i = 0; i < 120 && rec.ok; ++i) AdventureFrame(rec, {});
     rec.ok = rec.ok && RoomX == 1 && RoomTransition == 0;
     allOk &= rec.ok;
     End(rec, "adventure_game_over");
@@ -110,14 +83,14 @@ bool RecordAdventureSessions(const std::string& programFolder, const std::string
   {
     // Fights the strikers near the start: in reach, swing; now and then
     // call the party back; a pause in the middle.
-    Recording rec;
+    AdventureRecording rec;
     rec.ok = Begin(rec, programFolder, out + "adventure_fight.session");
     int defeated = 0, wasDying = 0;
     for (int frame = 0; frame < 2400 && rec.ok; ++frame) {
       if (frame == 1200) {
-        Press(rec, platform::vk::Escape);
-        for (int i = 0; i < 30; ++i) Frame(rec, {});
-        Press(rec, platform::vk::Escape);
+        AdventurePress(rec, platform::vk::Escape);
+        for (int i = 0; i < 30; ++i) AdventureFrame(rec, {});
+        AdventurePress(rec, platform::vk::Escape);
       }
       std::vector<uint32_t> keys;
       if (FindStriker() && !NearTarget(PrincessSpot())) {
@@ -127,7 +100,7 @@ bool RecordAdventureSessions(const std::string& programFolder, const std::string
       } else if (frame % 300 > 290) {
         keys.push_back(KeyCall);
       }
-      Frame(rec, keys);
+      AdventureFrame(rec, keys);
       int dying = 0;
       for (const StrikerRecord& e : Strikers) dying += e.state == kEnemyDying;
       if (dying > wasDying) defeated += dying - wasDying;

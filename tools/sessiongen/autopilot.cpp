@@ -27,6 +27,8 @@ int Index(int gx, int gy) { return gy * kWidth + gx; }
 
 }  // namespace
 
+bool Anywhere(MapSpot) { return true; }
+
 MapSpot PrincessSpot() {
   return {static_cast<int>(std::floor(player.x + CameraOrigin.x - 16.0f)),
           static_cast<int>(std::floor(player.y + CameraOrigin.y - 12.0f))};

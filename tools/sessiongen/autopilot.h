@@ -16,6 +16,8 @@ struct MapSpot {
 MapSpot PrincessSpot();
 // Whether the princess's feet fit at `spot` without touching a solid cell.
 bool FeetFit(MapSpot spot);
+// Allows every spot: for a way that may cross any room.
+bool Anywhere(MapSpot spot);
 
 // The arrow keys that bring her along the shortest way to a spot for which
 // `goal` holds, moving only through spots for which `allowed` holds. Empty

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "actors/enemies/dragon_boss.h"
+#include "adventure_recording.h"
 #include "autopilot.h"
 #include "platform/keys.h"
-#include "shell/adventure/adventure_checksum.h"
 #include "shell/adventure/adventure_scene.h"
 #include "shell/adventure/dragon/dragon_attacks.h"
 #include "shell/adventure/dragon/dragon_fight.h"
@@ -15,34 +15,23 @@
 #include "shell/adventure/edition_rules.h"
 #include "shell/adventure/run_stats.h"
 #include "shell/scene_driver.h"
-#include "shell/session_file.h"
 
 namespace {
 
 constexpr unsigned kSeed = 20270102;
 using namespace platform::vk;
 
-SessionWriter writer;
+AdventureRecording rec;
 int blows = 0, glances = 0;
 int gameOvers = 0;
-
-void Frame(const std::vector<uint32_t>& keys) {
-  RunSceneFrames(1, keys);
-  AddSessionFrame(writer, SessionKeyBits(keys), AdventureRecordsChecksum);
-}
-
-void Press(uint32_t vk) {
-  Frame({vk});
-  Frame({});
-}
 
 // After a fall: waits for the game-over menu and continues.
 void ContinueIfFallen() {
   if (CurrentAdventureScreen() != AdventureScreen::Falling && CurrentAdventureScreen() != AdventureScreen::GameOver)
     return;
   ++gameOvers;
-  for (int i = 0; i < 150; ++i) Frame({});
-  Press(Return);
+  for (int i = 0; i < 150; ++i) AdventureFrame(rec, {});
+  AdventurePress(rec, Return);
 }
 
 // Where the princess's sprite stands, as a screen point of its top-left.
@@ -54,7 +43,6 @@ bool InTarget(MapSpot s) {
   const int cx = s.x + 48 - targetRoomX * kRoomWidth, cy = s.y + 60 - targetRoomY * kRoomHeight;
   return cx > 160 && cx < kRoomWidth - 160 && cy > 140 && cy < kRoomHeight - 140;
 }
-bool Anywhere(MapSpot) { return true; }
 
 bool WalkTo(int rx, int ry) {
   targetRoomX = rx;
@@ -64,7 +52,7 @@ bool WalkTo(int rx, int ry) {
     std::vector<uint32_t> keys = StepToward(InTarget, Anywhere);
     if (frame % 60 < 6) keys.push_back(KeySwing);
     if (frame % 240 > 230) keys.push_back(KeyCall);
-    Frame(keys);
+    AdventureFrame(rec, keys);
     ContinueIfFallen();
   }
   return false;
@@ -219,46 +207,34 @@ std::vector<uint32_t> FightKeys() {
 }  // namespace
 
 bool RecordEndingSession(const std::string& programFolder, const std::string& out) {
-  SceneSetup setup;
-  setup.dataFolder = programFolder;
-  setup.pictureFolder = programFolder;
-  setup.seed = kSeed;
-  setup.edition = Edition::Adventure;
-  StartScene(setup);
-  const std::string path = out + "adventure_ending.session";
-  if (!StartSessionFile(writer, path, kSeed, Edition::Adventure)) {
-    std::fprintf(stderr, "sessiongen: cannot write %s\n", path.c_str());
-    return false;
-  }
-  for (int i = 0; i < 30; ++i) Frame({});
-  Press(Right);   // やさしい
-  Press(Return);  // はじめる
+  if (!StartAdventureRecording(rec, programFolder, out + "adventure_ending.session", kSeed)) return false;
+  AdventurePress(rec, Right);   // やさしい
+  AdventurePress(rec, Return);  // はじめる
   bool ok = CurrentAdventureScreen() == AdventureScreen::Play;
   for (const auto& [rx, ry] : std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 2}, {2, 2}}) {
     ok = ok && WalkTo(rx, ry);
   }
   for (int i = 0; i < 1200 && ok && BossActive == 0; ++i) {
-    Frame({});
+    AdventureFrame(rec, {});
     ContinueIfFallen();
   }
-  for (int i = 0; i < 1200 && ok && dragonBoss.done == 0; ++i) Frame({});
+  for (int i = 0; i < 1200 && ok && dragonBoss.done == 0; ++i) AdventureFrame(rec, {});
   ok = ok && dragonBoss.done == 1;
   for (int frame = 0; frame < 30000 && ok && CurrentAdventureScreen() != AdventureScreen::Ending; ++frame) {
-    Frame(FightKeys());
+    AdventureFrame(rec, FightKeys());
     blows += EventCount(GameEvent::DragonHurt);
     glances += EventCount(GameEvent::Blocked);
     ContinueIfFallen();
   }
   ok = ok && CurrentAdventureScreen() == AdventureScreen::Ending;
-  for (int i = 0; i < 600 && ok; ++i) Frame({});
-  if (ok) Press(Return);  // on to the results
-  for (int i = 0; i < 120 && ok; ++i) Frame({});
+  for (int i = 0; i < 600 && ok; ++i) AdventureFrame(rec, {});
+  if (ok) AdventurePress(rec, Return);  // on to the results
+  for (int i = 0; i < 120 && ok; ++i) AdventureFrame(rec, {});
   const RunStats& stats = CurrentRunStats();
   std::printf("adventure_ending   %6d frames  run %d frames  blows on the head %d, glances %d  defeated %d  hits taken %d  "
               "game overs %d  %s\n",
               SceneFrameCount(), stats.frames, blows, glances, stats.defeated, stats.hitsTaken, gameOvers,
               ok ? "ok" : "DID NOT REACH ITS AIM");
-  EndSessionFile(writer, AdventureRecordsChecksum());
-  EndScene();
+  EndAdventureRecording(rec);
   return ok;
 }

@@ -103,7 +103,6 @@ bool FightSpot(MapSpot s, float slack) {
 }
 bool NearTarget(MapSpot s) { return FightSpot(s, 0); }
 bool Lined(MapSpot s) { return FightSpot(s, 12); }
-bool Anywhere(MapSpot) { return true; }
 
 int DeadOfKind(int kind) {
   int dead = 0;

@@ -14,18 +14,17 @@ constexpr double kPeak = -9.0;
 
 // A soft square note: key, start and length in seconds, a fast attack and
 // an exponential fall.
-double Note(double t, double key, double start, double length, double& phase) {
+double Note(double t, double key, double start, double length, Phase& osc) {
   if (t < start || t > start + length) return 0;
   const double hz = KeyHz(key);
-  phase += hz / kRate;
-  phase -= std::floor(phase);
+  const double phase = osc.Step(hz, kRate);
   const double body = 0.5 * Pulse(phase, hz / kRate, 0.5) + 0.5 * Triangle(phase);
   return body * Envelope(t, start, 0.003, length * 0.5, start + length) * Decay(t - start, length * 0.6);
 }
 
 Pcm Notes(double seconds, std::initializer_list<double> keys, double spacing, double length) {
   Wave w(kRate, seconds);
-  std::vector<double> phases(keys.size(), 0.0);
+  std::vector<Phase> phases(keys.size());
   OnePole soft;  // takes the edge off the square's highest harmonics
   for (size_t i = 0; i < w.size(); ++i) {
     const double t = w.Time(i);

@@ -6,16 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "synth.h"
+
 namespace soundgen {
 namespace {
-
-constexpr double kTau = 6.283185307179586;
-
-void Put16(Pcm& pcm, double v) {
-  const auto s = static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
-  pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) & 0xFF));
-  pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
-}
 
 void Put8(Pcm& pcm, double v) {
   pcm.bytes.push_back(static_cast<uint8_t>(0x80 + std::lround(std::clamp(v, -1.0, 1.0) * 127.0)));
@@ -33,7 +27,7 @@ Pcm Tone() {
   const int frames = pcm.rate / 2;
   for (int i = 0; i < frames; ++i) {
     const double t = static_cast<double>(i) / pcm.rate;
-    Put16(pcm, 0.5 * Fade(t, 0.5, 0.01) * std::sin(kTau * 440.0 * t));
+    PutSample16(pcm, 0.5 * Fade(t, 0.5, 0.01) * std::sin(kTau * 440.0 * t));
   }
   return pcm;
 }
@@ -41,12 +35,10 @@ Pcm Tone() {
 Pcm Noise() {
   Pcm pcm{1, 11025, 8, {}};
   const int frames = pcm.rate * 3 / 10;
-  uint32_t seed = 0x2545F491u;
+  NoiseSource white(0x2545F491u);
   for (int i = 0; i < frames; ++i) {
     const double t = static_cast<double>(i) / pcm.rate;
-    seed = seed * 1664525u + 1013904223u;
-    const double white = static_cast<double>(seed >> 8) / 8388608.0 - 1.0;
-    Put8(pcm, 0.7 * Fade(t, 0.3, 0.005) * std::exp(-12.0 * t) * white);
+    Put8(pcm, 0.7 * Fade(t, 0.3, 0.005) * std::exp(-12.0 * t) * white.Next());
   }
   return pcm;
 }
@@ -64,8 +56,8 @@ Pcm Chord() {
       left += leftShare[n] * v;
       right += (1.0 - leftShare[n]) * v;
     }
-    Put16(pcm, 0.45 * envelope * left);
-    Put16(pcm, 0.45 * envelope * right);
+    PutSample16(pcm, 0.45 * envelope * left);
+    PutSample16(pcm, 0.45 * envelope * right);
   }
   return pcm;
 }
@@ -80,7 +72,7 @@ Pcm Melody() {
     for (int i = 0; i < noteFrames; ++i) {
       const double t = static_cast<double>(i) / pcm.rate;
       const double envelope = Fade(t, 0.5, 0.01) * (0.6 + 0.4 * std::exp(-6.0 * t));
-      Put16(pcm, 0.4 * envelope * (std::sin(kTau * note * t) + 0.25 * std::sin(2 * kTau * note * t)));
+      PutSample16(pcm, 0.4 * envelope * (std::sin(kTau * note * t) + 0.25 * std::sin(2 * kTau * note * t)));
     }
   }
   return pcm;

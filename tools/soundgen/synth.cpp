@@ -7,11 +7,6 @@ namespace soundgen {
 Wave::Wave(int sampleRate, double seconds)
     : rate(sampleRate), s(static_cast<size_t>(std::lround(seconds * sampleRate)), 0.0) {}
 
-void Wave::Mix(const Wave& other, double at, double gain) {
-  const auto offset = static_cast<size_t>(std::lround(at * rate));
-  for (size_t i = 0; i < other.size() && offset + i < size(); ++i) s[offset + i] += gain * other.s[i];
-}
-
 double NoiseSource::Next() {
   seed_ = seed_ * 1664525u + 1013904223u;
   return static_cast<double>(seed_ >> 8) / 8388608.0 - 1.0;
@@ -94,6 +89,12 @@ double Envelope(double t, double start, double attack, double release, double en
   return v;
 }
 
+void PutSample16(Pcm& pcm, double v) {
+  const auto sample = static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
+  pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(sample) & 0xFF));
+  pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(sample) >> 8));
+}
+
 Pcm Finish(Wave wave, double peakDb) {
   // A gentle high-pass at 20 Hz takes out DC and sub-bass rumble.
   OnePole dc;
@@ -109,11 +110,7 @@ Pcm Finish(Wave wave, double peakDb) {
   const double gain = peak > 0 ? std::pow(10.0, peakDb / 20.0) / peak : 0.0;
   Pcm pcm{1, wave.rate, 16, {}};
   pcm.bytes.reserve(wave.size() * 2);
-  for (double v : wave.s) {
-    const auto sample = static_cast<int16_t>(std::lround(std::clamp(v * gain, -1.0, 1.0) * 32767.0));
-    pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(sample) & 0xFF));
-    pcm.bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(sample) >> 8));
-  }
+  for (double v : wave.s) PutSample16(pcm, v * gain);
   return pcm;
 }
 

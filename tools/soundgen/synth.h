@@ -20,8 +20,6 @@ struct Wave {
   std::vector<double> s;
   size_t size() const { return s.size(); }
   double Time(size_t i) const { return static_cast<double>(i) / rate; }
-  // Adds `other` (at the same rate) from `at` seconds on, scaled by `gain`.
-  void Mix(const Wave& other, double at, double gain);
 };
 
 // White noise in -1..1 from a linear congruential generator.
@@ -72,6 +70,9 @@ double Envelope(double t, double start, double attack, double release, double en
 inline double Saturate(double x, double drive) { return std::tanh(x * drive) / std::tanh(drive); }
 // MIDI key to Hz (69 = 440 Hz).
 inline double KeyHz(double key) { return 440.0 * std::pow(2.0, (key - 69.0) / 12.0); }
+
+// Appends one 16-bit sample of `v` (clipped to -1..1) to `pcm`.
+void PutSample16(Pcm& pcm, double v);
 
 // Removes any DC, fades the first and last few milliseconds to silence,
 // scales the peak to `peakDb` dBFS and writes 16-bit mono PCM.
