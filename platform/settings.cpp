@@ -12,12 +12,11 @@
 
 #include "platform/files.h"
 #include "platform/program_identity.h"
+#include "platform/settings_lines.h"
 
 namespace platform {
 namespace {
 
-// A settings file is a few dozen short lines; anything much larger is not one.
-constexpr size_t kMaxSettingsBytes = 64 * 1024;
 // A broken file could otherwise fill the terminal with a line per line.
 constexpr int kMaxLineReports = 8;
 
@@ -59,21 +58,18 @@ void Parse(Settings& settings, std::string_view text) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    line = Trim(line);
-    if (line.empty()) continue;
-    const size_t equals = line.find('=');
-    const std::string_view key = Trim(line.substr(0, equals == std::string_view::npos ? 0 : equals));
-    if (equals == std::string_view::npos || key.empty()) {
+    const SettingLine parsed = ReadSettingLine(line);
+    if (parsed.kind == SettingLineKind::Blank) continue;
+    if (parsed.kind == SettingLineKind::Malformed) {
       report(lineNumber, "not of the form 'key = value'");
       continue;
     }
-    if (!IsKnownSettingKey(key)) {
-      report(lineNumber, "unknown setting '" + std::string(key) + "'");
+    if (!IsKnownSettingKey(parsed.key)) {
+      report(lineNumber, "unknown setting '" + std::string(parsed.key) + "'");
       continue;
     }
-    settings.values[std::string(key)] = std::string(Trim(line.substr(equals + 1)));
-    settings.lines[std::string(key)] = lineNumber;
+    settings.values[std::string(parsed.key)] = std::string(parsed.value);
+    settings.lines[std::string(parsed.key)] = lineNumber;
   }
 }
 
@@ -110,6 +106,16 @@ Settings& Loaded() {
 }
 
 }  // namespace
+
+SettingLine ReadSettingLine(std::string_view line) {
+  if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  line = Trim(line);
+  if (line.empty()) return {};
+  const size_t equals = line.find('=');
+  const std::string_view key = Trim(line.substr(0, equals == std::string_view::npos ? 0 : equals));
+  if (equals == std::string_view::npos || key.empty()) return {SettingLineKind::Malformed, {}, {}};
+  return {SettingLineKind::Setting, key, Trim(line.substr(equals + 1))};
+}
 
 std::string UserConfigFolder() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
