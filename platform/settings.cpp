@@ -20,11 +20,15 @@ namespace {
 // A broken file could otherwise fill the terminal with a line per line.
 constexpr int kMaxLineReports = 8;
 
+struct Value {
+  std::string text;
+  int line = 0;  // the line it came from
+};
+
 struct Settings {
   bool loaded = false;
   std::optional<std::string> testText;
-  std::map<std::string, std::string, std::less<>> values;
-  std::map<std::string, int, std::less<>> lines;  // the line each value came from
+  std::map<std::string, Value, std::less<>> values;
   std::set<std::string, std::less<>> reportedKeys;
 };
 
@@ -68,8 +72,7 @@ void Parse(Settings& settings, std::string_view text) {
       report(lineNumber, "unknown setting '" + std::string(parsed.key) + "'");
       continue;
     }
-    settings.values[std::string(parsed.key)] = std::string(parsed.value);
-    settings.lines[std::string(parsed.key)] = lineNumber;
+    settings.values[std::string(parsed.key)] = Value{std::string(parsed.value), lineNumber};
   }
 }
 
@@ -134,7 +137,7 @@ std::optional<std::string> Setting(std::string_view key) {
   const Settings& settings = Loaded();
   const auto found = settings.values.find(key);
   if (found == settings.values.end()) return std::nullopt;
-  return found->second;
+  return found->second.text;
 }
 
 void ReportSettingProblem(std::string_view key, std::string_view what) {
@@ -142,8 +145,8 @@ void ReportSettingProblem(std::string_view key, std::string_view what) {
   if (!settings.reportedKeys.emplace(key).second) return;
   // Named by its line, as a line that cannot be read at all is.
   std::string where = SourceName(settings);
-  if (const auto line = settings.lines.find(key); line != settings.lines.end()) {
-    where += " line " + std::to_string(line->second);
+  if (const auto found = settings.values.find(key); found != settings.values.end()) {
+    where += " line " + std::to_string(found->second.line);
   }
   Report("%s: setting '%.*s' %.*s\n", where.c_str(), static_cast<int>(key.size()), key.data(),
                static_cast<int>(what.size()), what.data());
