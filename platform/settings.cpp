@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -118,14 +117,6 @@ SettingLine ReadSettingLine(std::string_view line) {
   const std::string_view key = Trim(line.substr(0, equals == std::string_view::npos ? 0 : equals));
   if (equals == std::string_view::npos || key.empty()) return {SettingLineKind::Malformed, {}, {}};
   return {SettingLineKind::Setting, key, Trim(line.substr(equals + 1))};
-}
-
-std::string UserConfigFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return config;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return std::string(home) + "/.config";
-  return "";
 }
 
 std::string SettingsFilePath() {
