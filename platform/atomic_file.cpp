@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+#include "platform/file_writes.h"
+
 namespace platform {
 namespace {
 
@@ -22,16 +24,6 @@ struct Fd {
 };
 
 std::string Reason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t wrote = write(fd, text.data(), text.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    text.remove_prefix(static_cast<size_t>(wrote));
-  }
-  return true;
-}
 
 // Opens a folder whose last component is not a link (the folders above it
 // are the user's choice and are followed as the system does); -1 otherwise.
@@ -86,7 +78,7 @@ bool ReplaceFileAtomically(const std::string& folder, const std::string& name, s
     why = Reason("cannot create the new file");
     return false;
   }
-  if (!WriteAll(out.fd, text) || fsync(out.fd) != 0) {
+  if (!WriteAll(out.fd, reinterpret_cast<const uint8_t*>(text.data()), text.size()) || fsync(out.fd) != 0) {
     why = Reason("cannot write the new file");
     unlinkat(dir.fd, temporary.c_str(), 0);
     return false;

@@ -89,11 +89,6 @@ void MixTails(AudioTails& tails, float* stereo, int frames) {
   }
 }
 
-bool AnyTail(const AudioTails& tails) {
-  return std::any_of(tails.tails.begin(), tails.tails.end(),
-                     [](const AudioTail& tail) { return tail.played < tail.length; });
-}
-
 void ClearTails(AudioTails& tails) {
   for (AudioTail& tail : tails.tails) tail.length = tail.played = 0;
 }

@@ -51,7 +51,6 @@ struct AudioTails {
 void AddTail(AudioTails& tails, const AudioBuffer& buffer, int rate);
 // Adds the tails' next `frames` frames into `stereo`, moving them on.
 void MixTails(AudioTails& tails, float* stereo, int frames);
-bool AnyTail(const AudioTails& tails);
 void ClearTails(AudioTails& tails);
 
 }  // namespace platform::mixer

@@ -230,11 +230,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image& out) {
 
 bool LoadBmpFile(const std::string& path, Image& out) {
   std::vector<uint8_t> bytes;
-  try {
-    if (!ReadWholeFile(path, bytes)) return false;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  if (!ReadWholeFile(path, bytes)) return false;
   return DecodeBmp(bytes.data(), bytes.size(), out);
 }
 

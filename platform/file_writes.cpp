@@ -9,7 +9,6 @@
 #include <string>
 
 namespace platform {
-namespace {
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
   while (size > 0) {
@@ -21,6 +20,8 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   }
   return true;
 }
+
+namespace {
 
 int OpenNew(const std::string& path) {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);

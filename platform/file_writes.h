@@ -21,4 +21,8 @@ bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size, std:
 // (EEXIST for a taken name).
 std::FILE* CreateNewFile(const std::string& path);
 
+// Writes all `size` bytes to the open descriptor, again after an
+// interruption or a short write; false when a write fails.
+bool WriteAll(int fd, const uint8_t* data, size_t size);
+
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace platform {
 namespace {
@@ -99,6 +100,35 @@ std::string ExecutableDir() {
   return buffer.substr(0, slash + 1);
 }
 
+namespace {
+
+// The bytes of the regular file open at fd, `size` long when it was looked
+// at, read on to its end within maxBytes; false when a read fails or the
+// file grew past the limit. Allocations may throw.
+bool ReadOpenFile(int fd, uint64_t size, std::vector<uint8_t>& out, uint64_t maxBytes) {
+  out.resize(static_cast<size_t>(size));
+  size_t filled = 0;
+  for (;;) {
+    if (filled == out.size()) {
+      // The file may have grown since fstat; read on within the limit.
+      if (out.size() >= maxBytes) {
+        uint8_t probe = 0;
+        return read(fd, &probe, 1) == 0;
+      }
+      out.resize(static_cast<size_t>(std::min<uint64_t>(maxBytes, out.size() + 65536)));
+    }
+    const ssize_t got = read(fd, out.data() + filled, out.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  out.resize(filled);
+  return true;
+}
+
+}  // namespace
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes) {
   out.clear();
   // A name with a zero byte inside would open a shorter, different name.
@@ -108,37 +138,19 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, uint64_t 
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st{};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxBytes) {
-    close(fd);
-    return false;
-  }
-  out.resize(static_cast<size_t>(st.st_size));
-  size_t filled = 0;
-  for (;;) {
-    if (filled == out.size()) {
-      // The file may have grown since fstat; read on within the limit.
-      if (out.size() >= maxBytes) {
-        uint8_t probe = 0;
-        const ssize_t more = read(fd, &probe, 1);
-        close(fd);
-        if (more != 0) out.clear();
-        return more == 0;
-      }
-      out.resize(static_cast<size_t>(std::min<uint64_t>(maxBytes, out.size() + 65536)));
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= maxBytes;
+  if (ok) {
+    // Memory running out for a large file is a file that cannot be read,
+    // answered here once for every caller.
+    try {
+      ok = ReadOpenFile(fd, static_cast<uint64_t>(st.st_size), out, maxBytes);
+    } catch (const std::bad_alloc&) {
+      ok = false;
     }
-    const ssize_t got = read(fd, out.data() + filled, out.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      close(fd);
-      out.clear();
-      return false;
-    }
-    if (got == 0) break;
-    filled += static_cast<size_t>(got);
   }
   close(fd);
-  out.resize(filled);
-  return true;
+  if (!ok) out.clear();
+  return ok;
 }
 
 std::FILE* OpenRegularFile(const std::string& path, uint64_t& size) {

@@ -30,7 +30,8 @@ constexpr uint64_t kDefaultMaxFileBytes = 256ull * 1024 * 1024;
 // opened. False (and out empty) when it cannot be opened, is not a regular
 // file (a folder, pipe, socket or device), or is larger than maxBytes. The
 // open never blocks and nothing larger than maxBytes is ever allocated, so a
-// caller passes the size that fits its format.
+// caller passes the size that fits its format. Memory running out is
+// answered as false too, never thrown.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
                    uint64_t maxBytes = kDefaultMaxFileBytes);
 

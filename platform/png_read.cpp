@@ -67,11 +67,7 @@ bool DecodePng(const uint8_t* data, size_t size, PngPicture& out) {
 
 bool LoadPngFile(const std::string& path, PngPicture& out) {
   std::vector<uint8_t> bytes;
-  try {
-    if (!ReadWholeFile(path, bytes)) return false;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  if (!ReadWholeFile(path, bytes)) return false;
   return DecodePng(bytes.data(), bytes.size(), out);
 }
 

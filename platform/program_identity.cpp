@@ -39,6 +39,16 @@ std::string SafeName(const std::string& raw) {
   return name;
 }
 
+// A user folder of the desktop's base folders: the variable's value when it
+// is an absolute path, else the folder under $HOME; "" when neither is known.
+std::string UserFolder(const char* variable, const char* underHome) {
+  const char* chosen = std::getenv(variable);
+  if (chosen && chosen[0] == '/') return chosen;
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return std::string(home) + underHome;
+  return "";
+}
+
 // The executable's own file name, as the system started it.
 std::string ExecutableName() { return program_invocation_short_name ? program_invocation_short_name : ""; }
 
@@ -72,13 +82,9 @@ std::string ProgramEnvironmentName() {
   return name;
 }
 
-std::string UserDataFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return data;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return std::string(home) + "/.local/share";
-  return "";
-}
+std::string UserConfigFolder() { return UserFolder("XDG_CONFIG_HOME", "/.config"); }
+
+std::string UserDataFolder() { return UserFolder("XDG_DATA_HOME", "/.local/share"); }
 
 std::string ProgramConfigFolder() {
   const std::string folder = UserConfigFolder();

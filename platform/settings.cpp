@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -12,20 +11,23 @@
 
 #include "platform/files.h"
 #include "platform/program_identity.h"
+#include "platform/settings_lines.h"
 
 namespace platform {
 namespace {
 
-// A settings file is a few dozen short lines; anything much larger is not one.
-constexpr size_t kMaxSettingsBytes = 64 * 1024;
 // A broken file could otherwise fill the terminal with a line per line.
 constexpr int kMaxLineReports = 8;
+
+struct Value {
+  std::string text;
+  int line = 0;  // the line it came from
+};
 
 struct Settings {
   bool loaded = false;
   std::optional<std::string> testText;
-  std::map<std::string, std::string, std::less<>> values;
-  std::map<std::string, int, std::less<>> lines;  // the line each value came from
+  std::map<std::string, Value, std::less<>> values;
   std::set<std::string, std::less<>> reportedKeys;
 };
 
@@ -59,21 +61,17 @@ void Parse(Settings& settings, std::string_view text) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    line = Trim(line);
-    if (line.empty()) continue;
-    const size_t equals = line.find('=');
-    const std::string_view key = Trim(line.substr(0, equals == std::string_view::npos ? 0 : equals));
-    if (equals == std::string_view::npos || key.empty()) {
+    const SettingLine parsed = ReadSettingLine(line);
+    if (parsed.kind == SettingLineKind::Blank) continue;
+    if (parsed.kind == SettingLineKind::Malformed) {
       report(lineNumber, "not of the form 'key = value'");
       continue;
     }
-    if (!IsKnownSettingKey(key)) {
-      report(lineNumber, "unknown setting '" + std::string(key) + "'");
+    if (!IsKnownSettingKey(parsed.key)) {
+      report(lineNumber, "unknown setting '" + std::string(parsed.key) + "'");
       continue;
     }
-    settings.values[std::string(key)] = std::string(Trim(line.substr(equals + 1)));
-    settings.lines[std::string(key)] = lineNumber;
+    settings.values[std::string(parsed.key)] = Value{std::string(parsed.value), lineNumber};
   }
 }
 
@@ -111,12 +109,14 @@ Settings& Loaded() {
 
 }  // namespace
 
-std::string UserConfigFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return config;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return std::string(home) + "/.config";
-  return "";
+SettingLine ReadSettingLine(std::string_view line) {
+  if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  line = Trim(line);
+  if (line.empty()) return {};
+  const size_t equals = line.find('=');
+  const std::string_view key = Trim(line.substr(0, equals == std::string_view::npos ? 0 : equals));
+  if (equals == std::string_view::npos || key.empty()) return {SettingLineKind::Malformed, {}, {}};
+  return {SettingLineKind::Setting, key, Trim(line.substr(equals + 1))};
 }
 
 std::string SettingsFilePath() {
@@ -128,7 +128,7 @@ std::optional<std::string> Setting(std::string_view key) {
   const Settings& settings = Loaded();
   const auto found = settings.values.find(key);
   if (found == settings.values.end()) return std::nullopt;
-  return found->second;
+  return found->second.text;
 }
 
 void ReportSettingProblem(std::string_view key, std::string_view what) {
@@ -136,8 +136,8 @@ void ReportSettingProblem(std::string_view key, std::string_view what) {
   if (!settings.reportedKeys.emplace(key).second) return;
   // Named by its line, as a line that cannot be read at all is.
   std::string where = SourceName(settings);
-  if (const auto line = settings.lines.find(key); line != settings.lines.end()) {
-    where += " line " + std::to_string(line->second);
+  if (const auto found = settings.values.find(key); found != settings.values.end()) {
+    where += " line " + std::to_string(found->second.line);
   }
   Report("%s: setting '%.*s' %.*s\n", where.c_str(), static_cast<int>(key.size()), key.data(),
                static_cast<int>(what.size()), what.data());

@@ -7,30 +7,9 @@
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "platform/settings_lines.h"
 
 namespace platform {
-namespace {
-
-// The same limit the reader keeps: a larger file is not a settings file and
-// is left alone.
-constexpr uint64_t kMaxSettingsBytes = 64 * 1024;
-
-std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// The key a line sets, "" for a comment, a blank line or a line without '='.
-std::string_view KeyOfLine(std::string_view line) {
-  if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-  const size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return {};
-  return Trim(line.substr(0, equals));
-}
-
-}  // namespace
 
 std::string RewriteSettingsText(std::string_view text, const std::vector<SettingChange>& changes) {
   std::vector<bool> written(changes.size(), false);
@@ -39,7 +18,10 @@ std::string RewriteSettingsText(std::string_view text, const std::vector<Setting
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const std::string_view key = KeyOfLine(line);
+    // The key the reader takes from the line; "" for a comment, a blank
+    // line or a line it does not read.
+    const SettingLine parsed = ReadSettingLine(line);
+    const std::string_view key = parsed.kind == SettingLineKind::Setting ? parsed.key : std::string_view();
     bool replaced = false;
     for (size_t i = 0; i < changes.size() && !key.empty(); ++i) {
       if (key != changes[i].first) continue;
