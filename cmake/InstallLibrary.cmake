@@ -26,6 +26,10 @@ install(EXPORT pokolibTargets NAMESPACE pokolib:: DESTINATION lib/cmake/pokolib
   COMPONENT pokolib ${library_only})
 
 set(package_dir ${PROJECT_BINARY_DIR}/pokolib-package)
+# The system libraries of POKO_LIBRARY_MODULES, for the package to find
+# (PREFIX:module items) and for the pkg-config file to require (modules).
+string(REPLACE ";" " " POKOLIB_MODULE_ITEMS "${POKO_LIBRARY_MODULES}")
+string(REGEX REPLACE "[A-Z0-9_]+:" "" POKOLIB_REQUIRES "${POKOLIB_MODULE_ITEMS}")
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/pokolibConfig.cmake.in
   ${package_dir}/pokolibConfig.cmake INSTALL_DESTINATION lib/cmake/pokolib)
 write_basic_package_version_file(${package_dir}/pokolibConfigVersion.cmake

@@ -10,6 +10,7 @@ namespace {
 
 int blip = -1;  // the sound's object number, -1 when it did not load
 bool echoing = false;
+bool songPlays = false;  // what PlayMidi answered
 KeyPhase space = 0, echoKey = 0;  // 1 went down, 3 held, 2 went up, 0 up
 
 void Init() {
@@ -20,7 +21,9 @@ void Init() {
   // echo; sound names are at most 30 bytes, relative to the program folder.
   blip = elSound::LoadObject("blip.wav", 4);
   // The song plays through the system's General MIDI soundfont; 1 loops it.
-  elSound::PlayMidi("tune.mid", 1);
+  // elMidiState.midiOpen turns 1 even when the file does not open, so the
+  // answer says whether it plays.
+  songPlays = elSound::PlayMidi("tune.mid", 1) == elSound::kMidiOk;
   elSystem::SetFrameRate(60);
   CurrentScene = 1;
 }
@@ -39,7 +42,7 @@ void Frame() {
 
   elDraw::ClearScreen();
   PrintText(40, 40, "Space: a sound    E: the sound with an echo    Esc: quit");
-  PrintText(40, 70, "sound object %d, song %s", blip, elMidiState.midiOpen ? "playing" : "not playing");
+  PrintText(40, 70, "sound object %d, song %s", blip, songPlays ? "playing" : "not playing");
   elDraw::Present();
 }
 

@@ -3,8 +3,8 @@
 # (-DPOKO_GAME=OFF) must have no game in it and install the library alone;
 # the examples are built against that install with find_package (and one
 # with pkg-config), and each runs headless for a few frames, as does the
-# game. The library's
-# archive is taken from the normal build given, not built a second time.
+# game. The library's archive is taken from the normal build given, not
+# built a second time.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
