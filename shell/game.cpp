@@ -19,7 +19,6 @@ int32_t BossActive = 0;
 namespace {
 
 constexpr int kPlacement = 2;
-constexpr float kGameStep = 0.016666668f;  // 1/60 s, whatever the pacing
 
 bool PartyRegrouped() {
   for (int k = 0; k < MemberCount; ++k) {

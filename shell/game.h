@@ -2,6 +2,10 @@
 // The game as the main loop sees it: start-up and one frame of the play scene.
 #include <cstdint>
 
+// The time one frame stands for, 1/60 s whatever the pacing: every
+// edition's updates and screen timers step by it.
+constexpr float kGameStep = 0.016666668f;
+
 void GameInit();
 void GameFrame();
 

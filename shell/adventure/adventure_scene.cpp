@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr float kGameStep = 0.016666668f;
-
 struct SceneRecord {
   AdventureScreen screen = AdventureScreen::Title;
   int32_t cursor = 0;

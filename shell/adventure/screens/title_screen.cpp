@@ -12,6 +12,7 @@
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/run_stats.h"
 #include "shell/adventure/screens/screens.h"
+#include "shell/game.h"
 #include "shell/game_objects.h"
 
 namespace {
@@ -25,8 +26,6 @@ struct TitleRecord {
   float seconds = 0.0f;
 };
 TitleRecord title;
-
-constexpr float kStep = 0.016666668f;
 
 // The camera drifts once around the whole map in about two minutes.
 void DrawMapView(float seconds) {
@@ -78,7 +77,7 @@ TitleChoice RunTitleScreen(const MenuPresses& presses, int32_t& cursor) {
   if (cursor == kNewGame && (presses.left || presses.right)) {
     SetDifficulty(CurrentDifficulty() == Difficulty::Normal ? Difficulty::Easy : Difficulty::Normal);
   }
-  title.seconds += kStep;
+  title.seconds += kGameStep;
   const MenuItem items[kTitleItems] = {{"はじめる"}, {"つづきから", title.haveSave}, {"設定"}, {"おわる"}};
   cursor = StepMenuCursor(cursor, items, kTitleItems, presses);
 
