@@ -20,5 +20,9 @@ void DrawPlayFrame();
 // loads the stage and the map again.
 void ResetGameRecords();
 
+// The current room is the boss room: the one whose column and row both
+// equal the stage's boss value.
+bool InBossRoom();
+
 // 1 once the party has regrouped in the boss room; never cleared.
 extern int32_t BossActive;
