@@ -14,6 +14,7 @@
 #include "shell/adventure/dragon/dragon_art.h"
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/run_stats.h"
+#include "shell/game.h"
 #include "shell/game_objects.h"
 
 namespace {
@@ -134,7 +135,7 @@ EndingChoice RunEndingScreen(const MenuPresses& presses, float seconds) {
   DrawHall();
   DrawParty(seconds);
   DrawTwinkles(seconds);
-  elDraw::Draw(0, 0, ObjFrame, 0, 0, 800, 600);
+  DrawPlayFrame();
   // The hall brightens out of white as the scene opens.
   if (seconds < 1.0f) elDraw::HalfFillRect(0, 0, 800, 600, platform::PackRgb(255, 255, 255));
   if (seconds < kCreditsFrom) {
