@@ -18,11 +18,6 @@ constexpr float kKeyWait = 0.75f;
 constexpr int kPrincessCell = 96;
 constexpr int kKnockedColumn = 11;
 
-void DrawStill(int still) {
-  elDraw::ClearScreen();
-  if (still >= 0) elDraw::DrawNoKey(0, 0, still, 0, 0, 800, 600);
-}
-
 }  // namespace
 
 void DrawFall(int still, float seconds) {

@@ -98,3 +98,8 @@ void DrawMenu(int centreX, int top, const MenuItem* items, int count, int cursor
 }
 
 void DimScreen() { elDraw::HalfFillRect(0, 0, elDraw::ScreenWidth(), elDraw::ScreenHeight(), 0); }
+
+void DrawStill(int still) {
+  elDraw::ClearScreen();
+  if (still >= 0) elDraw::DrawNoKey(0, 0, still, 0, 0, 800, 600);
+}
