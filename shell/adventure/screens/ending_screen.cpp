@@ -38,13 +38,7 @@ constexpr CreditLine kCredits[] = {
 constexpr int kCreditCount = sizeof kCredits / sizeof kCredits[0];
 
 void DrawHall() {
-  const int cameraX = static_cast<int>(CameraOrigin.x), cameraY = static_cast<int>(CameraOrigin.y);
-  for (int i = 0; i < kRoomsAcross; ++i) {
-    for (int j = 0; j < kRoomsDown; ++j) {
-      elDraw::DrawNoKey(i * kRoomWidth - cameraX, j * kRoomHeight - cameraY, ObjRooms[i][j], 0, 0, kRoomWidth,
-                        kRoomHeight);
-    }
-  }
+  DrawMapFrom(static_cast<int>(CameraOrigin.x), static_cast<int>(CameraOrigin.y));
   // The window and banners behind where the dragon stood.
   if (FightArt().endingHall >= 0) elDraw::Draw(200, 20, FightArt().endingHall, 0, 0, 400, 260);
 }

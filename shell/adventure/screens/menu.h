@@ -37,3 +37,6 @@ void DimScreen();
 // Clears the screen and draws the still of the last play frame over it
 // (nothing for a still of -1).
 void DrawStill(int still);
+// The nine rooms laid out as on the map, seen from the map point
+// (cameraX, cameraY) at the screen's top left.
+void DrawMapFrom(int cameraX, int cameraY);

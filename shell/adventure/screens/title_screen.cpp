@@ -13,7 +13,6 @@
 #include "shell/adventure/run_stats.h"
 #include "shell/adventure/screens/screens.h"
 #include "shell/game.h"
-#include "shell/game_objects.h"
 
 namespace {
 
@@ -34,12 +33,7 @@ void DrawMapView(float seconds) {
   const float spanY = static_cast<float>(kRoomsDown * kRoomHeight - 600);
   const int cameraX = static_cast<int>(spanX * (0.5f + 0.5f * std::sin(turn)));
   const int cameraY = static_cast<int>(spanY * (0.5f + 0.5f * std::sin(turn * 0.7f)));
-  for (int i = 0; i < kRoomsAcross; ++i) {
-    for (int j = 0; j < kRoomsDown; ++j) {
-      elDraw::DrawNoKey(i * kRoomWidth - cameraX, j * kRoomHeight - cameraY, ObjRooms[i][j], 0, 0, kRoomWidth,
-                        kRoomHeight);
-    }
-  }
+  DrawMapFrom(cameraX, cameraY);
 }
 
 void DrawControls() {
