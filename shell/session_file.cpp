@@ -165,6 +165,12 @@ std::vector<uint32_t> SessionKeysHeld(uint16_t keys) {
   return held;
 }
 
+void HoldScriptedKeys(std::vector<uint32_t>& held, const std::vector<uint32_t>& keys) {
+  for (uint32_t vk : held) platform::SetKeyDownForTesting(vk, false);
+  held = keys;
+  for (uint32_t vk : held) platform::SetKeyDownForTesting(vk, true);
+}
+
 uint16_t SessionKeyBits(const std::vector<uint32_t>& held) {
   uint16_t keys = 0;
   for (uint32_t vk : held) {

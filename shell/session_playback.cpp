@@ -20,11 +20,7 @@ struct Playback {
 };
 Playback playback;
 
-void Hold(const std::vector<uint32_t>& keys) {
-  for (uint32_t vk : playback.held) platform::SetKeyDownForTesting(vk, false);
-  playback.held = keys;
-  for (uint32_t vk : playback.held) platform::SetKeyDownForTesting(vk, true);
-}
+void Hold(const std::vector<uint32_t>& keys) { HoldScriptedKeys(playback.held, keys); }
 
 }  // namespace
 
