@@ -23,7 +23,6 @@ EndingResults results;
 
 constexpr float kCreditsFrom = 5.0f;
 constexpr float kKeyWait = 0.75f;
-constexpr int kPrincessCell = 96, kMemberCell = 56;
 
 // The credits: each part and who played it.
 struct CreditLine {

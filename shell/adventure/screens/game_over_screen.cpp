@@ -15,7 +15,6 @@ const MenuItem kItems[kGameOverItems] = {{"つづける"}, {"タイトルへ"}};
 
 // Keys are read once the screen has stood this long.
 constexpr float kKeyWait = 0.75f;
-constexpr int kPrincessCell = 96;
 constexpr int kKnockedColumn = 11;
 
 }  // namespace
