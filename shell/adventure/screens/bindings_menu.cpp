@@ -87,8 +87,6 @@ bool BindAction(int action, uint32_t code, bool pad) {
   return true;
 }
 
-bool BindingsMenuWaiting() { return page.waitingFor >= 0; }
-
 void ResetBindingsMenu() { page = BindingsRecord{}; }
 
 bool RunBindingsMenu(const MenuPresses& presses, int32_t& cursor, int still) {
