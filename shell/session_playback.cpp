@@ -15,7 +15,6 @@ struct Playback {
   Session session;
   size_t run = 0;          // the run being played
   int64_t runPlayed = 0;   // frames of it played
-  int64_t played = 0;
   std::vector<uint32_t> held;
 };
 Playback playback;
@@ -59,7 +58,4 @@ void HoldPlaybackKeys() {
   platform::UseScriptedKeys(true);
   Hold(SessionKeysHeld(runs[playback.run].keys));
   ++playback.runPlayed;
-  ++playback.played;
 }
-
-int64_t PlaybackFrames() { return playback.played; }
