@@ -19,7 +19,6 @@ int32_t BossActive = 0;
 namespace {
 
 constexpr int kPlacement = 2;
-constexpr float kGameStep = 0.016666668f;  // 1/60 s, whatever the pacing
 
 bool PartyRegrouped() {
   for (int k = 0; k < MemberCount; ++k) {
@@ -28,13 +27,14 @@ bool PartyRegrouped() {
   return true;
 }
 
-// The boss wakes once the regrouped party stands in the room whose column
-// and row both equal the stage's boss value.
+// The boss wakes once the regrouped party stands in the boss room.
 void TestBossEntrance() {
-  if (StageData[2] == RoomX && StageData[2] == RoomY && PartyRegrouped()) BossActive = 1;
+  if (InBossRoom() && PartyRegrouped()) BossActive = 1;
 }
 
 }  // namespace
+
+bool InBossRoom() { return StageData[2] == RoomX && StageData[2] == RoomY; }
 
 void ResetGameRecords() {
   ResetField();

@@ -21,12 +21,7 @@ namespace {
 struct Hash {
   uint64_t value = 14695981039346656037ull;
 
-  void Bytes(uint64_t bits, int count) {
-    for (int i = 0; i < count; ++i) {
-      value ^= (bits >> (8 * i)) & 0xFF;
-      value *= 1099511628211ull;
-    }
-  }
+  void Bytes(uint64_t bits, int count) { value = AddChecksumBytes(value, bits, count); }
   void Add(int32_t v) { Bytes(static_cast<uint32_t>(v), 4); }
   void Add(uint32_t v) { Bytes(v, 4); }
   void Add(uint8_t v) { Bytes(v, 1); }

@@ -17,6 +17,7 @@
 #include "shell/adventure/adventure_settings.h"
 #include "shell/adventure/play_session.h"
 #include "shell/game_controls.h"
+#include "shell/session_file.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ struct SceneState {
 
 SceneState scene;
 
-void HoldKeys(const std::vector<uint32_t>& heldKeys) {
-  for (uint32_t vk : scene.keysDown) platform::SetKeyDownForTesting(vk, false);
-  scene.keysDown = heldKeys;
-  for (uint32_t vk : scene.keysDown) platform::SetKeyDownForTesting(vk, true);
-}
+void HoldKeys(const std::vector<uint32_t>& heldKeys) { HoldScriptedKeys(scene.keysDown, heldKeys); }
 
 // Enters the data folder for the length of its life, and goes back after.
 struct DataFolderVisit {

@@ -83,9 +83,7 @@ bool ParseSession(std::string_view text, Session& out, std::string& error) {
     return false;
   };
   while (!text.empty()) {
-    const size_t newline = std::min(text.find('\n'), text.size());
-    std::string_view line = TrimBlanks(text.substr(0, newline));
-    text.remove_prefix(std::min(newline + 1, text.size()));
+    const std::string_view line = NextLine(text);
     ++lineNumber;
     if (line.empty() || line.front() == '#') continue;
     if (line.find('\0') != std::string_view::npos) return fail("not text");
@@ -163,6 +161,12 @@ std::vector<uint32_t> SessionKeysHeld(uint16_t keys) {
     if (keys & (1u << bit)) held.push_back(kSessionKeys[bit]);
   }
   return held;
+}
+
+void HoldScriptedKeys(std::vector<uint32_t>& held, const std::vector<uint32_t>& keys) {
+  for (uint32_t vk : held) platform::SetKeyDownForTesting(vk, false);
+  held = keys;
+  for (uint32_t vk : held) platform::SetKeyDownForTesting(vk, true);
 }
 
 uint16_t SessionKeyBits(const std::vector<uint32_t>& held) {

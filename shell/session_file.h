@@ -65,6 +65,10 @@ uint16_t SampleSessionKeys();
 // sample are left out.
 std::vector<uint32_t> SessionKeysHeld(uint16_t keys);
 uint16_t SessionKeyBits(const std::vector<uint32_t>& held);
+// Holds exactly `keys` down through platform::SetKeyDownForTesting: the
+// keys in `held` (those the caller set down last time) are let go first,
+// and `held` becomes `keys`.
+void HoldScriptedKeys(std::vector<uint32_t>& held, const std::vector<uint32_t>& keys);
 
 // Writes a session as it is played. Every line is flushed as it is written,
 // so a game that ends abnormally leaves a record up to its last line.

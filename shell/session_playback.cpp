@@ -15,16 +15,11 @@ struct Playback {
   Session session;
   size_t run = 0;          // the run being played
   int64_t runPlayed = 0;   // frames of it played
-  int64_t played = 0;
   std::vector<uint32_t> held;
 };
 Playback playback;
 
-void Hold(const std::vector<uint32_t>& keys) {
-  for (uint32_t vk : playback.held) platform::SetKeyDownForTesting(vk, false);
-  playback.held = keys;
-  for (uint32_t vk : playback.held) platform::SetKeyDownForTesting(vk, true);
-}
+void Hold(const std::vector<uint32_t>& keys) { HoldScriptedKeys(playback.held, keys); }
 
 }  // namespace
 
@@ -63,7 +58,4 @@ void HoldPlaybackKeys() {
   platform::UseScriptedKeys(true);
   Hold(SessionKeysHeld(runs[playback.run].keys));
   ++playback.runPlayed;
-  ++playback.played;
 }
-
-int64_t PlaybackFrames() { return playback.played; }

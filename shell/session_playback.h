@@ -18,5 +18,3 @@ bool SessionPlaybackOpen();
 void SeedSessionPlayback();
 // Before each frame: holds that frame's keys (nothing once it has run out).
 void HoldPlaybackKeys();
-// Frames played back so far.
-int64_t PlaybackFrames();

@@ -45,15 +45,15 @@ void StartSessionRecording(Edition edition) {
   if (!given) return;
   // The launchers start the game inside its program folder; a relative name
   // means the folder the player started from, which they pass on.
-  const std::optional<std::string> path = ResolveRecordPath(*given, std::getenv("POKOPOKO_START_DIR"));
+  const std::string path = ResolveRecordPath(*given, std::getenv("POKOPOKO_START_DIR"));
   // The start-up has just seeded the generator with the time and nothing
   // has drawn from it; seeding again with a known time value gives the same
   // kind of game and a seed the record can name.
   const unsigned seed = static_cast<unsigned>(std::time(nullptr));
   std::srand(seed);
   std::string reason;
-  if (!StartSessionFile(writer, *path, seed, edition, &reason)) {
-    const std::string why = "cannot write '" + *path + "' (" + reason + ")";
+  if (!StartSessionFile(writer, path, seed, edition, &reason)) {
+    const std::string why = "cannot write '" + path + "' (" + reason + ")";
     if (const char* env = std::getenv("POKOPOKO_RECORD"); env && *env) {
       std::fprintf(stderr, "pokopoko: POKOPOKO_RECORD %s; the game is not recorded\n", why.c_str());
     } else {
@@ -61,7 +61,7 @@ void StartSessionRecording(Edition edition) {
     }
     return;
   }
-  std::fprintf(stderr, "pokopoko: recording this game to %s\n", path->c_str());
+  std::fprintf(stderr, "pokopoko: recording this game to %s\n", path.c_str());
 }
 
 void RecordedGameFrame() {

@@ -14,6 +14,15 @@ inline std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
+// Splits off the first line of `text` (up to its '\n' or the end), without
+// the blanks at either end.
+inline std::string_view NextLine(std::string_view& text) {
+  const size_t newline = std::min(text.find('\n'), text.size());
+  const std::string_view line = TrimBlanks(text.substr(0, newline));
+  text.remove_prefix(std::min(newline + 1, text.size()));
+  return line;
+}
+
 // Splits off the first blank-separated word of `rest`.
 inline std::string_view NextWord(std::string_view& rest) {
   rest = TrimBlanks(rest);

@@ -3,8 +3,6 @@
 #include "actors/party/party.h"
 #include "actors/party/player.h"
 
-constexpr int kMemberCell = 56;  // sprite and sheet cell size
-
 WallFlags MemberWallFlags(int k);
 // True when the velocity points into a side whose wall flag is set.
 bool VelocityIntoWall(const PartyMember& m, const WallFlags& flags);

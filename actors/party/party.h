@@ -52,6 +52,8 @@ struct PartyMember {
 };
 
 constexpr int MemberCount = 3;
+// A member's sprite and sheet cell, square, in pixels.
+constexpr int kMemberCell = 56;
 extern PartyMember partyMembers[MemberCount];
 extern int32_t memberState[MemberCount];
 extern int32_t memberSlot[MemberCount];  // 0..3, or -1 for none

@@ -46,6 +46,9 @@ struct Player {
 
 extern Player player;
 
+// The princess's sprite and sheet cell, square, in pixels.
+constexpr int kPrincessCell = 96;
+
 // Phase of the B key (dash), sampled every frame, locked or not. Kept apart
 // from the record but across frames, so a held key reaches phase 3.
 extern KeyPhase dashKeyPhase;

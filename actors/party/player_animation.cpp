@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kStepSeconds = 0.3f;
 constexpr float kSwingStepSeconds = 0.2f;
-constexpr int kCellSize = 96;
 constexpr int32_t kWalkColumns[4] = {2, 3, 4, 5};
 
 bool AnyArrowActive() {
@@ -53,8 +52,8 @@ void AnimatePlayer() {
 void DrawPlayer() {
   if (player.blinkPhase != 0 && player.controlMode != 0) return;
   if (PrincessBlinkedOut() && player.controlMode != 0) return;
-  const int left = player.frameColumn * kCellSize;
-  const int top = player.facing * kCellSize;
+  const int left = player.frameColumn * kPrincessCell;
+  const int top = player.facing * kPrincessCell;
   elDraw::Draw(static_cast<int>(player.x), static_cast<int>(player.y), ObjPrincess, left, top,
-               left + kCellSize, top + kCellSize);
+               left + kPrincessCell, top + kPrincessCell);
 }

@@ -19,13 +19,8 @@ uint64_t AdventureRecordsChecksum() {
       std::bit_cast<uint32_t>(GraceLeft()),
       VisitedRooms(),
   };
-  // FNV-1a, continued from the game records' value.
-  auto add = [&value](uint32_t word) {
-    for (int i = 0; i < 4; ++i) {
-      value ^= (word >> (8 * i)) & 0xFF;
-      value *= 1099511628211ull;
-    }
-  };
+  // Continued from the game records' value, four bytes a word.
+  auto add = [&value](uint32_t word) { value = AddChecksumBytes(value, word, 4); };
   for (uint32_t word : words) add(word);
   // The fight, once the dragon is in the hall.
   if (BossActive == 1) {

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr float kGameStep = 0.016666668f;
-
 struct SceneRecord {
   AdventureScreen screen = AdventureScreen::Title;
   int32_t cursor = 0;
@@ -45,6 +43,24 @@ void Open(AdventureScreen screen) {
 void KeepStill() {
   if (scene.still < 0) scene.still = elDraw::CreateObject(800, 600, 2);
   elDraw::CopyScreenToObject(scene.still, 0, 0, 800, 600);
+}
+
+// The settings menu, opened from the title or the pause menu, goes back
+// there when it is left.
+void OpenSettingsFrom(AdventureScreen from) {
+  scene.settingsReturn = from;
+  Open(AdventureScreen::Settings);
+}
+
+// The title looks again for the save and the map as it opens.
+void BackToTitle() {
+  ResetTitleScreen();
+  Open(AdventureScreen::Title);
+}
+
+void Quit() {
+  Open(AdventureScreen::Quit);
+  elSystem::Shutdown();
 }
 
 void PlayFrame(const MenuPresses& presses) {
@@ -82,8 +98,7 @@ void EndingFrame(const MenuPresses& presses) {
   if (choice == EndingChoice::SkipToResults) {
     scene.timer = kEndingResultsAt;
   } else if (choice == EndingChoice::Title) {
-    ResetTitleScreen();
-    Open(AdventureScreen::Title);
+    BackToTitle();
   }
 }
 
@@ -103,12 +118,10 @@ void TitleFrame(const MenuPresses& presses) {
       break;
     }
     case TitleChoice::Settings:
-      scene.settingsReturn = AdventureScreen::Title;
-      Open(AdventureScreen::Settings);
+      OpenSettingsFrom(AdventureScreen::Title);
       break;
     case TitleChoice::Quit:
-      Open(AdventureScreen::Quit);
-      elSystem::Shutdown();
+      Quit();
       break;
     case TitleChoice::None:
       break;
@@ -122,16 +135,13 @@ void PausedFrame(const MenuPresses& presses) {
       Open(AdventureScreen::Play);
       break;
     case PauseChoice::Settings:
-      scene.settingsReturn = AdventureScreen::Paused;
-      Open(AdventureScreen::Settings);
+      OpenSettingsFrom(AdventureScreen::Paused);
       break;
     case PauseChoice::Title:
-      ResetTitleScreen();
-      Open(AdventureScreen::Title);
+      BackToTitle();
       break;
     case PauseChoice::Quit:
-      Open(AdventureScreen::Quit);
-      elSystem::Shutdown();
+      Quit();
       break;
     case PauseChoice::None:
       break;
@@ -159,8 +169,7 @@ void GameOverFrame(const MenuPresses& presses) {
     ContinueFromRoomEntry();
     Open(AdventureScreen::Play);
   } else if (choice == GameOverChoice::Title) {
-    ResetTitleScreen();
-    Open(AdventureScreen::Title);
+    BackToTitle();
   }
 }
 

@@ -1,6 +1,5 @@
 #include "shell/adventure/adventure_settings.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "platform/settings.h"
 #include "platform/settings_writer.h"
 #include "platform/window.h"
+#include "shell/text_words.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ int32_t ReadVolume(const char* key) {
   const std::optional<std::string> text = platform::Setting(key);
   if (!text) return 100;
   int32_t value = -1;
-  const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (ec != std::errc() || end != text->data() + text->size() || value < 0 || value > 100) {
+  if (!ParseWhole(*text, value) || value < 0 || value > 100) {
     platform::ReportBadSetting(key, "must be a whole number from 0 to 100");
     return 100;
   }

@@ -2,12 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 #include <cstdio>
 #include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "shell/text_words.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ int32_t ParseBestTime(std::string_view text) {
   constexpr std::string_view kKey = "frames ";
   if (text.substr(0, kKey.size()) != kKey) return 0;
   text.remove_prefix(kKey.size());
+  // The number, then the file's end or one line end.
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   int32_t frames = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
-  if (ec != std::errc() || frames <= 0 || frames > kMaxFrames) return 0;
-  const std::string_view rest(end, static_cast<size_t>(text.data() + text.size() - end));
-  return rest == "\n" || rest.empty() ? frames : 0;
+  if (!ParseWhole(text, frames) || frames <= 0 || frames > kMaxFrames) return 0;
+  return frames;
 }
 
 std::string FormatBestTime(int32_t frames) {

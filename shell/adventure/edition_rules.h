@@ -27,9 +27,6 @@
 #include "shell/edition_hooks.h"
 
 constexpr float kGraceSeconds = 1.0f;
-// The life the princess starts and continues with on normal (easy gives
-// more: difficulty.h).
-constexpr int32_t kFullLife = 18;
 
 // Installs the hooks above (and the Escape rule) for the whole run.
 void InstallAdventureRules();

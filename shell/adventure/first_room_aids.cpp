@@ -18,8 +18,7 @@
 namespace {
 
 constexpr int kControls = static_cast<int>(Control::Count);
-constexpr int kMemberCell = 56;  // a member's sprite and the box the swing tests it with
-constexpr int kMemberBox = 48;
+constexpr int kMemberBox = 48;  // the box the swing tests a member with
 
 bool used[kControls] = {};
 

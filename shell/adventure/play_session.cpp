@@ -85,8 +85,6 @@ void GatherPartyAt(float x, float y) {
   ClearGrace();
 }
 
-bool InBossRoom() { return StageData[2] == RoomX && StageData[2] == RoomY; }
-
 }  // namespace
 
 void SetSaveFolder(const std::string& folder) {

@@ -43,9 +43,7 @@ bool ParseSave(std::string_view text, SaveGame& out, std::string& why) {
     return false;
   }
   while (!text.empty()) {
-    const size_t newline = std::min(text.find('\n'), text.size());
-    std::string_view rest = TrimBlanks(text.substr(0, newline));
-    text.remove_prefix(std::min(newline + 1, text.size()));
+    std::string_view rest = NextLine(text);
     ++lineNumber;
     if (rest.empty()) continue;
     if (!header) {

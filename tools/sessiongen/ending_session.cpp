@@ -181,7 +181,7 @@ bool BallComing() {
 }
 
 std::vector<uint32_t> FightKeys() {
-  const PatternTiming t = TimingFor(DragonRage(dragonFight.life, kDragonLife), CurrentDifficulty());
+  const PatternTiming t = CurrentPatternTiming();
   if (BreathComing() && strike != Strike::Swing) {
     // Back down out of the band the breath sweeps; the party comes along.
     strike = Strike::Start;

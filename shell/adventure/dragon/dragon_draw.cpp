@@ -56,7 +56,7 @@ Pose ChoosePose(const DragonFight& f) {
 // The floor the breath is about to sweep glows red, blinking.
 void DrawBreathWarning(const DragonFight& f) {
   if (f.step != DragonStep::Tell || f.pattern != DragonPattern::FireBreath || !Blink(f.timer, 6.0f)) return;
-  const PatternTiming t = TimingFor(DragonRage(f.life, kDragonLife), CurrentDifficulty());
+  const PatternTiming t = CurrentPatternTiming();
   elDraw::HalfFillRect(24, kBreathTop, 776, t.bandBottom + 24, platform::PackRgb(255, 40, 0));
 }
 

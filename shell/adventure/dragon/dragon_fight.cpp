@@ -24,10 +24,6 @@ void Enter(DragonStep step) {
   dragonFight.timer = 0.0f;
 }
 
-PatternTiming CurrentTiming() {
-  return TimingFor(DragonRage(dragonFight.life, kDragonLife), CurrentDifficulty());
-}
-
 void BeginFall() {
   DragonFight& f = dragonFight;
   f.stunLeft = 0.0f;
@@ -51,7 +47,7 @@ void NextPattern() {
 
 void RunStep() {
   DragonFight& f = dragonFight;
-  const PatternTiming timing = CurrentTiming();
+  const PatternTiming timing = CurrentPatternTiming();
   switch (f.step) {
     case DragonStep::Entrance:
       ScatterHallGuards();
@@ -90,6 +86,10 @@ void RunStep() {
 }
 
 }  // namespace
+
+PatternTiming CurrentPatternTiming() {
+  return TimingFor(DragonRage(dragonFight.life, kDragonLife), CurrentDifficulty());
+}
 
 void ResetDragonFight() {
   dragonFight = DragonFight{};

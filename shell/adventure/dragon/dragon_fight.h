@@ -75,6 +75,9 @@ struct PatternTiming {
   int32_t bandBottom;  // lowest screen row the fire reaches
 };
 PatternTiming TimingFor(int32_t rage, Difficulty difficulty);
+// The timing the fight runs at now: its rage at the dragon's life, on the
+// difficulty chosen.
+PatternTiming CurrentPatternTiming();
 
 // Damage of a blow to the head by member k (0 lance knight, 1 warrior,
 // 2 mage): the knight's pierce hurts most; a launch from the sweet spot

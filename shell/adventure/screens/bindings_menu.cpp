@@ -87,8 +87,6 @@ bool BindAction(int action, uint32_t code, bool pad) {
   return true;
 }
 
-bool BindingsMenuWaiting() { return page.waitingFor >= 0; }
-
 void ResetBindingsMenu() { page = BindingsRecord{}; }
 
 bool RunBindingsMenu(const MenuPresses& presses, int32_t& cursor, int still) {
@@ -121,8 +119,7 @@ bool RunBindingsMenu(const MenuPresses& presses, int32_t& cursor, int still) {
     items[a] = {lines[a].c_str()};
   }
   items[kBackItem] = {"もどる"};
-  elDraw::ClearScreen();
-  if (still >= 0) elDraw::DrawNoKey(0, 0, still, 0, 0, 800, 600);
+  DrawStill(still);
   DimScreen();
   elDraw::HalfFillRect(120, 30, 680, 570, platform::PackRgb(10, 20, 80));
   DrawCentredText(400, 44, "操作の設定", 32, TextRgb(255, 230, 120), true);

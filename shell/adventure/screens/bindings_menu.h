@@ -9,9 +9,6 @@
 
 // True when the player leaves the page.
 bool RunBindingsMenu(const MenuPresses& presses, int32_t& cursor, int still);
-// Whether the page is waiting for a key (the settings menu then passes no
-// presses on to anything else).
-bool BindingsMenuWaiting();
 // Forgets a wait in progress.
 void ResetBindingsMenu();
 

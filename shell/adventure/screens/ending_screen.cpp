@@ -14,6 +14,7 @@
 #include "shell/adventure/dragon/dragon_art.h"
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/run_stats.h"
+#include "shell/game.h"
 #include "shell/game_objects.h"
 
 namespace {
@@ -22,7 +23,6 @@ EndingResults results;
 
 constexpr float kCreditsFrom = 5.0f;
 constexpr float kKeyWait = 0.75f;
-constexpr int kPrincessCell = 96, kMemberCell = 56;
 
 // The credits: each part and who played it.
 struct CreditLine {
@@ -37,13 +37,7 @@ constexpr CreditLine kCredits[] = {
 constexpr int kCreditCount = sizeof kCredits / sizeof kCredits[0];
 
 void DrawHall() {
-  const int cameraX = static_cast<int>(CameraOrigin.x), cameraY = static_cast<int>(CameraOrigin.y);
-  for (int i = 0; i < kRoomsAcross; ++i) {
-    for (int j = 0; j < kRoomsDown; ++j) {
-      elDraw::DrawNoKey(i * kRoomWidth - cameraX, j * kRoomHeight - cameraY, ObjRooms[i][j], 0, 0, kRoomWidth,
-                        kRoomHeight);
-    }
-  }
+  DrawMapFrom(static_cast<int>(CameraOrigin.x), static_cast<int>(CameraOrigin.y));
   // The window and banners behind where the dragon stood.
   if (FightArt().endingHall >= 0) elDraw::Draw(200, 20, FightArt().endingHall, 0, 0, 400, 260);
 }
@@ -134,7 +128,7 @@ EndingChoice RunEndingScreen(const MenuPresses& presses, float seconds) {
   DrawHall();
   DrawParty(seconds);
   DrawTwinkles(seconds);
-  elDraw::Draw(0, 0, ObjFrame, 0, 0, 800, 600);
+  DrawPlayFrame();
   // The hall brightens out of white as the scene opens.
   if (seconds < 1.0f) elDraw::HalfFillRect(0, 0, 800, 600, platform::PackRgb(255, 255, 255));
   if (seconds < kCreditsFrom) {

@@ -15,13 +15,7 @@ const MenuItem kItems[kGameOverItems] = {{"つづける"}, {"タイトルへ"}};
 
 // Keys are read once the screen has stood this long.
 constexpr float kKeyWait = 0.75f;
-constexpr int kPrincessCell = 96;
 constexpr int kKnockedColumn = 11;
-
-void DrawStill(int still) {
-  elDraw::ClearScreen();
-  if (still >= 0) elDraw::DrawNoKey(0, 0, still, 0, 0, 800, 600);
-}
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include "el/draw/el_draw.h"
 #include "el/text/el_text.h"
+#include "field/stage.h"
 #include "platform/keys.h"
 #include "platform/pixels.h"
 #include "platform/window.h"
+#include "shell/game_objects.h"
 #include "shell/menu_keys.h"
 
 namespace {
@@ -98,3 +100,17 @@ void DrawMenu(int centreX, int top, const MenuItem* items, int count, int cursor
 }
 
 void DimScreen() { elDraw::HalfFillRect(0, 0, elDraw::ScreenWidth(), elDraw::ScreenHeight(), 0); }
+
+void DrawStill(int still) {
+  elDraw::ClearScreen();
+  if (still >= 0) elDraw::DrawNoKey(0, 0, still, 0, 0, 800, 600);
+}
+
+void DrawMapFrom(int cameraX, int cameraY) {
+  for (int i = 0; i < kRoomsAcross; ++i) {
+    for (int j = 0; j < kRoomsDown; ++j) {
+      elDraw::DrawNoKey(i * kRoomWidth - cameraX, j * kRoomHeight - cameraY, ObjRooms[i][j], 0, 0, kRoomWidth,
+                        kRoomHeight);
+    }
+  }
+}

@@ -34,3 +34,9 @@ void DrawCentredText(int centreX, int top, const char* text, int height, uint32_
 void DrawText(int left, int top, const char* text, int height, uint32_t colour);
 // Darkens the whole screen by half (menus over the game).
 void DimScreen();
+// Clears the screen and draws the still of the last play frame over it
+// (nothing for a still of -1).
+void DrawStill(int still);
+// The nine rooms laid out as on the map, seen from the map point
+// (cameraX, cameraY) at the screen's top left.
+void DrawMapFrom(int cameraX, int cameraY);

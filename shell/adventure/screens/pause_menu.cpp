@@ -20,8 +20,7 @@ struct PauseRecord {
 PauseRecord pause;
 
 void DrawPanel(int still, const char* heading) {
-  elDraw::ClearScreen();
-  if (still >= 0) elDraw::DrawNoKey(0, 0, still, 0, 0, 800, 600);
+  DrawStill(still);
   DimScreen();
   elDraw::HalfFillRect(170, 120, 630, 470, platform::PackRgb(10, 20, 80));
   DrawCentredText(400, 140, heading, 40, TextRgb(255, 230, 120), true);

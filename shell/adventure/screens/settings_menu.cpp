@@ -70,8 +70,7 @@ bool RunSettingsMenu(const MenuPresses& presses, int32_t& cursor, int still) {
     ResetBindingsMenu();
   }
 
-  elDraw::ClearScreen();
-  if (still >= 0) elDraw::DrawNoKey(0, 0, still, 0, 0, 800, 600);
+  DrawStill(still);
   DimScreen();
   elDraw::HalfFillRect(150, 60, 650, 540, platform::PackRgb(10, 20, 80));
   DrawCentredText(400, 80, "設定", 40, TextRgb(255, 230, 120), true);

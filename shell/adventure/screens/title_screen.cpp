@@ -12,7 +12,7 @@
 #include "shell/adventure/play_session.h"
 #include "shell/adventure/run_stats.h"
 #include "shell/adventure/screens/screens.h"
-#include "shell/game_objects.h"
+#include "shell/game.h"
 
 namespace {
 
@@ -26,8 +26,6 @@ struct TitleRecord {
 };
 TitleRecord title;
 
-constexpr float kStep = 0.016666668f;
-
 // The camera drifts once around the whole map in about two minutes.
 void DrawMapView(float seconds) {
   const float turn = seconds * 0.05f;
@@ -35,12 +33,7 @@ void DrawMapView(float seconds) {
   const float spanY = static_cast<float>(kRoomsDown * kRoomHeight - 600);
   const int cameraX = static_cast<int>(spanX * (0.5f + 0.5f * std::sin(turn)));
   const int cameraY = static_cast<int>(spanY * (0.5f + 0.5f * std::sin(turn * 0.7f)));
-  for (int i = 0; i < kRoomsAcross; ++i) {
-    for (int j = 0; j < kRoomsDown; ++j) {
-      elDraw::DrawNoKey(i * kRoomWidth - cameraX, j * kRoomHeight - cameraY, ObjRooms[i][j], 0, 0, kRoomWidth,
-                        kRoomHeight);
-    }
-  }
+  DrawMapFrom(cameraX, cameraY);
 }
 
 void DrawControls() {
@@ -78,7 +71,7 @@ TitleChoice RunTitleScreen(const MenuPresses& presses, int32_t& cursor) {
   if (cursor == kNewGame && (presses.left || presses.right)) {
     SetDifficulty(CurrentDifficulty() == Difficulty::Normal ? Difficulty::Easy : Difficulty::Normal);
   }
-  title.seconds += kStep;
+  title.seconds += kGameStep;
   const MenuItem items[kTitleItems] = {{"はじめる"}, {"つづきから", title.haveSave}, {"設定"}, {"おわる"}};
   cursor = StepMenuCursor(cursor, items, kTitleItems, presses);
 
