@@ -10,6 +10,7 @@
 #include "el/system/el_system.h"
 #include "platform/file_writes.h"
 #include "platform/files.h"
+#include "platform/input_taps.h"
 #include "platform/message_box.h"
 #include "platform/pixels.h"
 #include "platform/present.h"
@@ -62,6 +63,8 @@ void StartScene(const SceneSetup& setup) {
   HoldKeys({});
 
   platform::UseHeadlessWindow(true);
+  // A scene starts from a keyboard with no press left over from the last one.
+  platform::ResetInputTapsForTesting();
   std::string pictures = setup.pictureFolder;
   if (!pictures.empty() && pictures.back() != '/') pictures.push_back('/');
   platform::OverrideExecutableDir(pictures);
