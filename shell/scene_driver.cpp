@@ -65,7 +65,14 @@ void StartScene(const SceneSetup& setup) {
   platform::UseHeadlessWindow(true);
   // A scene starts from a keyboard with no press left over from the last one.
   platform::ResetInputTapsForTesting();
+  // Pictures are looked up while the data folder is the current one, so a
+  // folder given relative to where the scene was started is made absolute.
   std::string pictures = setup.pictureFolder;
+  if (!pictures.empty()) {
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(pictures, ec);
+    if (!ec) pictures = whole.string();
+  }
   if (!pictures.empty() && pictures.back() != '/') pictures.push_back('/');
   platform::OverrideExecutableDir(pictures);
   platform::SetMessageBoxHook([](const std::string&, const std::string& text) {

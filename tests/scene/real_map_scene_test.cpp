@@ -91,3 +91,26 @@ TEST_F(RealMap, LongWalkKeepsTheFieldConsistent) {
 }
 
 }  // namespace
+
+// The session maker is run as `sessiongen build/bin ...`: a picture folder
+// given relative to where it started must still be found once another folder
+// is the current one (the data folder is, while the scene runs, and the
+// dragon's wings load then).
+TEST(RealMapFolders, ARelativePictureFolderOutlivesAChangeOfFolder) {
+  namespace fs = std::filesystem;
+  const fs::path program = POKO_PROGRAM_DIR;
+  if (!fs::exists(program / "map01_teki.txt")) GTEST_SKIP() << "the game's data files have not been generated";
+  const fs::path before = fs::current_path();
+  fs::current_path(program.parent_path());
+  SceneSetup setup;
+  setup.dataFolder = program.string();
+  setup.pictureFolder = program.filename().string();
+  StartScene(setup);
+  fs::current_path(program);
+  const int wings = elDraw::LoadObject("bmp\\boss01\\dragon_haba01.bmp", 2);
+  const std::vector<std::string> reports = SceneErrorReports();
+  EndScene();
+  fs::current_path(before);
+  EXPECT_NE(wings, 0);
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
